@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace fw {
+
+class MenuBar;
+
+struct VersionData {
+    int major = 0;
+    int minor = 0;
+    int bug = 0;
+    int nonRelease = 0;
+    int stage = 0;
+    std::string longVersion;
+    std::string shortVersion;
+    std::string packageInfo;
+};
+
+// Base of the program's application object. There is one, registered with
+// registerApplication() during early start-up.
+class Application {
+public:
+    Application() = default;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    virtual ~Application();
+
+    void setVersion(VersionData version) { version_ = std::move(version); }
+    const VersionData& version() const { return version_; }
+
+    // The shared menu bar; not owned.
+    void setMenuBar(MenuBar* menuBar) { menuBar_ = menuBar; }
+    MenuBar* menuBar() const { return menuBar_; }
+
+    // The application's open event, raised once after start-up.
+    virtual void Event_Open() {}
+
+private:
+    VersionData version_;
+    MenuBar* menuBar_ = nullptr;
+};
+
+// Registers the application object (not owned); nullptr unregisters it.
+void registerApplication(Application* application);
+Application* application();
+
+// The program's start-up steps, called in this order by startUp().
+struct StartupSteps {
+    // After the layer has switched on high-resolution and dark-mode support
+    // and initialised its runtime: file types, application object.
+    std::function<void()> earlyStartup;
+    // Makes the default window.
+    std::function<void()> makeDefaultView;
+};
+
+// Runs the start-up steps and then raises the application's open event. A
+// failure goes to the unhandled-error report; returns false after one.
+// Needs a running Qt application object (runApplication() makes one).
+bool startUp(const StartupSteps& steps);
+
+// The whole program: the runtime, startUp(), then the event loop until quit().
+// Returns the exit status; non-zero when start-up failed.
+int runApplication(int argc, char** argv, const StartupSteps& steps);
+
+// Ends the event loop.
+void quit();
+
+} // namespace fw

@@ -1,0 +1,4 @@
+// klangpresse-ger: the German program.
+#include "startup.h"
+
+int main(int argc, char** argv) { return RunKlangpresse(argc, argv, "ger"); }
