@@ -156,20 +156,26 @@ void convertPeriods(std::string_view samples, std::string_view headLine, std::st
     const std::size_t maxValues = examined / 2 + 1;
     SoundDataWriter<kListing> writer(tokens, listing, headLine, maxValues);
 
+    // A period is armed by its first sample above the mid level and ends at
+    // the first sample below it after that; the mid level itself neither
+    // arms nor ends one. Scanning for each of the two events in turn looks
+    // at every sample once.
     const auto* sample = reinterpret_cast<const unsigned char*>(samples.data());
-    bool armed = false;
-    std::size_t periodSamples = 0;
-    for (std::size_t i = 0; i < examined; ++i) {
-        const unsigned level = sample[i];
-        ++periodSamples;
-        // The mid level itself neither arms nor ends a period.
-        if (level > kMidLevel) {
-            armed = true;
-        } else if (level < kMidLevel && armed) {
-            armed = false;
-            writer.placePeriod(periodSamples);
-            periodSamples = 0;
-        }
+    std::size_t periodStart = 0;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < examined && sample[i] <= kMidLevel)
+            ++i;
+        if (i == examined)
+            break;
+        ++i;
+        while (i < examined && sample[i] >= kMidLevel)
+            ++i;
+        if (i == examined)
+            break;
+        ++i;
+        writer.placePeriod(i - periodStart);
+        periodStart = i;
     }
     writer.finish();
 }

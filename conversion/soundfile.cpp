@@ -26,6 +26,9 @@ std::string_view savePrompt(Target target)
 
 const std::string& assembleSoundFile(ConversionState& state)
 {
+    // A save that failed to write leaves the prompt for another try; starting
+    // afresh keeps that try from writing the bytes of both after each other.
+    state.BinStringPC1600.clear();
     // Everything comes from the drop's target, so header block, header
     // length and data count always belong together.
     std::int64_t dataBytes = 0;

@@ -14,7 +14,7 @@ inline constexpr std::string_view kSuggestedFileName = "SOUND";
 
 // Turns the request's header block and sound data into the file's bytes:
 // the header block, then N + 2 data tokens, so that the file ends FF 00 00.
-// Appends them to state.BinStringPC1600 and returns it.
+// Renews state.BinStringPC1600 with them and returns it.
 const std::string& assembleSoundFile(ConversionState& state);
 
 } // namespace conversion

@@ -147,7 +147,7 @@ void relocateRoutine(std::string& headerBlock, std::size_t routineStart, std::ui
             patchTokens(headerBlock, routineStart + offset, assembled);
             continue;
         }
-        const unsigned original = tokenAt(assembled, 0) | (tokenAt(assembled, 1) << 8);
+        const unsigned original = unsigned{tokenAt(assembled, 0)} | (unsigned{tokenAt(assembled, 1)} << 8);
         const auto moved = static_cast<std::uint16_t>(original + shift);
         patchTokens(headerBlock, routineStart + offset,
                     byteToken(static_cast<std::uint8_t>(moved & 0xFF)) +
