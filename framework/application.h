@@ -53,6 +53,10 @@ struct StartupSteps {
     std::function<void()> earlyStartup;
     // Makes the default window.
     std::function<void()> makeDefaultView;
+    // Called by runApplication() after the event loop, also after a failed
+    // start-up, while the runtime still exists: windows must be released
+    // here, since no widget may outlive the Qt application object.
+    std::function<void()> shutDown = nullptr;
 };
 
 // Runs the start-up steps and then raises the application's open event. A
@@ -60,8 +64,9 @@ struct StartupSteps {
 // Needs a running Qt application object (runApplication() makes one).
 bool startUp(const StartupSteps& steps);
 
-// The whole program: the runtime, startUp(), then the event loop until quit().
-// Returns the exit status; non-zero when start-up failed.
+// The whole program: the runtime, startUp(), the event loop until quit(),
+// then the shut-down step. Returns the exit status; non-zero when start-up
+// failed.
 int runApplication(int argc, char** argv, const StartupSteps& steps);
 
 // Ends the event loop.

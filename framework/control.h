@@ -29,8 +29,9 @@ public:
     bool enabled() const;
     void setEnabled(bool enabled);
 
-    // 0 is the platform's default size of the system font.
-    void setFontSize(int points);
+    // In points at 72 per inch, so one point is one device-independent
+    // pixel; 0 is the platform's default size of the system font.
+    void setFontSize(int size);
 
     void setFocus();
     bool hasFocus() const;

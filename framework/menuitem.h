@@ -64,6 +64,9 @@ public:
     using Observer = std::function<void(MenuItem& changed)>;
     int subscribe(Observer observer);
     void unsubscribe(int id);
+    // For the layer: expires when this item is destroyed, so that a window
+    // that shows a menu bar can tell whether the bar still exists.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
 private:
     void changed();
@@ -80,6 +83,7 @@ private:
     std::vector<std::unique_ptr<MenuItem>> children_;
     std::vector<std::pair<int, Observer>> observers_;
     int nextObserverId_ = 1;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
 };
 
 // The root of a menu tree. One menu bar can be shared by the application

@@ -8,12 +8,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+class QAction;
 class QWidget;
 
 namespace fw {
 
+class Control;
 class Window;
 struct SaveDialog;
 
@@ -52,6 +55,22 @@ void dropFiles(Window& window, const std::vector<std::string>& paths);
 void dropText(Window& window, const std::string& text);
 // Enter and move without a drop, then leave.
 void dragAcrossAndLeave(Window& window, const std::vector<std::string>& paths);
+
+// The action that shows the menu item of that name in the window's menu bar
+// (for a menu title, the action of its menu); nullptr when there is none.
+QAction* menuAction(const Window& window, std::string_view itemName);
+// Opens and closes the menu of a title item, as the user does when looking
+// into it: its auto-enabled items become enabled.
+void openMenu(Window& window, std::string_view titleName);
+// Triggers the item's action as the user's choice does. False, and nothing
+// happens, when the item is missing, hidden or disabled.
+bool chooseMenuCommand(Window& window, std::string_view itemName);
+
+// Sends a key press and its release to the control's widget, as typed while
+// it has the focus: `qtKey` is a Qt::Key, `text` what the key types.
+void pressKey(Control& control, int qtKey, std::string_view text = {});
+// Presses and releases the left mouse button in the middle of the control.
+void click(Control& control);
 
 } // namespace testing
 } // namespace fw

@@ -19,7 +19,12 @@ protected:
 };
 
 // The registered application object.
+// The accessor carries the class's name on purpose; the type is then
+// written "class App".
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 class App& App();
+#pragma GCC diagnostic pop
 
 // The language code of this build ("eng" or "ger"), set by main before
 // start-up; the open event assigns it to App().Language.

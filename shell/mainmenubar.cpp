@@ -56,9 +56,8 @@ void MainMenuBar::appendMenu(const ItemSpec& title, std::initializer_list<ItemSp
 
 void MainMenuBar::Untitled0()
 {
-    using Kind = fw::MenuItem::Kind;
-    appendMenu({"FileMenu", "&File", "", Kind::Quit},
-               {{"FileQuit", "&Quit", "Cmd+Q", Kind::Quit}});
+    constexpr auto quit = fw::MenuItem::Kind::Quit;
+    appendMenu({"FileMenu", "&File", "", quit}, {{"FileQuit", "&Quit", "Cmd+Q", quit}});
 }
 
 void MainMenuBar::Untitled1()

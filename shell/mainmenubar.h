@@ -20,7 +20,12 @@ private:
 };
 
 // The shared menu bar, built on the first call.
+// The accessor carries the class's name on purpose; the type is then
+// written "class MainMenuBar".
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 class MainMenuBar& MainMenuBar();
+#pragma GCC diagnostic pop
 
 // The audio items, looked up in the application object's menu bar.
 fw::MenuItem& OptionAudioSharp();

@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<class App> applicationObject;
 
-const fw::StartupSteps kStartupSteps{&_EarlyStartup, &_MakeDefaultView};
+const fw::StartupSteps kStartupSteps{&_EarlyStartup, &_MakeDefaultView, &ShutDown};
 
 } // namespace
 
@@ -41,9 +41,7 @@ void _MakeDefaultView() { Window1(); }
 int RunKlangpresse(int argc, char** argv, std::string_view buildLanguage)
 {
     SetBuildLanguage(buildLanguage);
-    const int status = fw::runApplication(argc, argv, kStartupSteps);
-    ShutDown();
-    return status;
+    return fw::runApplication(argc, argv, kStartupSteps);
 }
 
 bool StartKlangpresse(std::string_view buildLanguage)

@@ -83,7 +83,12 @@ private:
 };
 
 // The one main window, created and built on the first call.
+// The accessor carries the class's name on purpose; the type is then
+// written "class Window1".
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 class Window1& Window1();
+#pragma GCC diagnostic pop
 
 // Closes and releases the main window at the end of the program.
 void ReleaseWindow1();

@@ -1,0 +1,65 @@
+#include "application.h"
+
+#include "errorreport.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace fw {
+
+namespace {
+
+Application* registeredApplication = nullptr;
+
+// "1.0.0", with the stage and non-release number left to the version data.
+QString versionText(const VersionData& version)
+{
+    return QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.bug);
+}
+
+} // namespace
+
+Application::~Application()
+{
+    if (registeredApplication == this)
+        registeredApplication = nullptr;
+}
+
+void registerApplication(Application* application) { registeredApplication = application; }
+
+Application* application() { return registeredApplication; }
+
+bool startUp(const StartupSteps& steps)
+{
+    if (steps.earlyStartup && !guarded(steps.earlyStartup))
+        return false;
+    if (Application* app = application(); app && QCoreApplication::instance())
+        QCoreApplication::setApplicationVersion(versionText(app->version()));
+    if (steps.makeDefaultView && !guarded(steps.makeDefaultView))
+        return false;
+    if (Application* app = application())
+        return guarded([app] { app->Event_Open(); });
+    return true;
+}
+
+int runApplication(int argc, char** argv, const StartupSteps& steps)
+{
+    // Qt 6 scales for high-resolution screens by itself; fractional scale
+    // factors (150 %) are used as they are instead of being rounded.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication::setApplicationName(QStringLiteral("klangpresse"));
+    QApplication runtime(argc, argv);
+    // Dark mode needs nothing here: Qt 6 takes the platform's palette, dark
+    // or light, and follows it when it changes.
+
+    int status = 1;
+    if (startUp(steps))
+        status = QApplication::exec();
+    if (steps.shutDown)
+        guarded(steps.shutDown);
+    return status;
+}
+
+void quit() { QCoreApplication::quit(); }
+
+} // namespace fw

@@ -1,0 +1,77 @@
+#include "radiobutton.h"
+
+#include "errorreport.h"
+#include "qtbridge.h"
+#include "window.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+namespace fw {
+
+namespace {
+
+// The radio buttons of one window form one exclusive group; the group lives
+// on the window's content widget and is made with its first button.
+QButtonGroup* windowGroup(QWidget* content)
+{
+    auto* group = content->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(content);
+        group->setExclusive(true);
+    }
+    return group;
+}
+
+QRadioButton* asRadioButton(QWidget* widget) { return static_cast<QRadioButton*>(widget); }
+
+} // namespace
+
+RadioButton::RadioButton(Window& window, std::string name)
+    : Control(window, std::move(name), new QRadioButton(window.contentWidget()))
+{
+    QRadioButton* button = asRadioButton(widget());
+    windowGroup(window.contentWidget())->addButton(button);
+    // clicked, not toggled: toggled also follows a change from code, which
+    // must raise nothing.
+    QObject::connect(button, &QAbstractButton::clicked, button, [this] { raiseAction(); });
+}
+
+std::string RadioButton::caption() const
+{
+    return bridge::toStdString(asRadioButton(widget())->text());
+}
+
+void RadioButton::setCaption(std::string_view caption)
+{
+    asRadioButton(widget())->setText(bridge::toQString(caption));
+}
+
+bool RadioButton::value() const { return asRadioButton(widget())->isChecked(); }
+
+void RadioButton::setValue(bool selected)
+{
+    QRadioButton* button = asRadioButton(widget());
+    if (selected || !button->isChecked()) {
+        button->setChecked(selected);
+        return;
+    }
+    // An exclusive group keeps its selected button selected; deselecting from
+    // code must still work, leaving none of the group selected.
+    QButtonGroup* group = button->group();
+    if (group)
+        group->setExclusive(false);
+    button->setChecked(false);
+    if (group)
+        group->setExclusive(true);
+}
+
+void RadioButton::raiseAction()
+{
+    if (!action_)
+        return;
+    const ActionHandler handler = action_;
+    guarded([&] { handler(*this); });
+}
+
+} // namespace fw

@@ -1,0 +1,156 @@
+#include "testing.h"
+
+#include "control.h"
+#include "dialogseams.h"
+#include "qtbridge.h"
+#include "savedialog.h"
+#include "window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+#include <QWidget>
+
+namespace fw::testing {
+
+void setMessageBoxHandler(std::function<void(const std::string& text)> handler)
+{
+    seams::messageBoxHandler() = std::move(handler);
+}
+
+void setSaveDialogHandler(std::function<std::optional<std::string>(const SaveDialog& dialog)> handler)
+{
+    seams::saveDialogHandler() = std::move(handler);
+}
+
+void resetDialogHandlers()
+{
+    seams::messageBoxHandler() = nullptr;
+    seams::saveDialogHandler() = nullptr;
+}
+
+DialogRecorder::DialogRecorder(std::optional<std::string> savePath) : savePath_(std::move(savePath))
+{
+    setMessageBoxHandler([this](const std::string& text) { messages.push_back(text); });
+    setSaveDialogHandler([this](const SaveDialog& dialog) {
+        savePrompts.push_back(dialog.prompt);
+        return savePath_;
+    });
+}
+
+DialogRecorder::~DialogRecorder() { resetDialogHandlers(); }
+
+namespace {
+
+std::unique_ptr<QMimeData> fileData(const std::vector<std::string>& paths)
+{
+    auto mime = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const std::string& path : paths)
+        urls.append(QUrl::fromLocalFile(bridge::toQString(path)));
+    mime->setUrls(urls);
+    return mime;
+}
+
+// Enter, then move; true when the window took both, as a drop needs.
+bool enterAndMove(QWidget* target, const QMimeData& mime)
+{
+    const QPoint middle = target->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    return move.isAccepted();
+}
+
+void deliverDrop(Window& window, const QMimeData& mime)
+{
+    QWidget* target = window.contentWidget();
+    if (!enterAndMove(target, mime))
+        return;
+    QDropEvent drop(QPointF(target->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+} // namespace
+
+void dropFiles(Window& window, const std::vector<std::string>& paths)
+{
+    deliverDrop(window, *fileData(paths));
+}
+
+void dropText(Window& window, const std::string& text)
+{
+    QMimeData mime;
+    mime.setText(bridge::toQString(text));
+    deliverDrop(window, mime);
+}
+
+void dragAcrossAndLeave(Window& window, const std::vector<std::string>& paths)
+{
+    QWidget* target = window.contentWidget();
+    const auto mime = fileData(paths);
+    if (!enterAndMove(target, *mime))
+        return;
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(target, &leave);
+}
+
+QAction* menuAction(const Window& window, std::string_view itemName)
+{
+    return window.widget()->findChild<QAction*>(bridge::toQString(itemName));
+}
+
+void openMenu(Window& window, std::string_view titleName)
+{
+    auto* menu = window.widget()->findChild<QMenu*>(bridge::toQString(titleName));
+    if (!menu)
+        return;
+    menu->popup(window.widget()->mapToGlobal(QPoint(0, 0)));
+    menu->hide();
+}
+
+bool chooseMenuCommand(Window& window, std::string_view itemName)
+{
+    QAction* action = menuAction(window, itemName);
+    if (!action || !action->isVisible() || !action->isEnabled())
+        return false;
+    action->trigger();
+    return true;
+}
+
+void pressKey(Control& control, int qtKey, std::string_view text)
+{
+    const auto key = static_cast<Qt::Key>(qtKey);
+    const QString typed = bridge::toQString(text);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QApplication::sendEvent(control.widget(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+    QApplication::sendEvent(control.widget(), &release);
+}
+
+void click(Control& control)
+{
+    QWidget* widget = control.widget();
+    const QPointF middle = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(middle);
+    QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+} // namespace fw::testing

@@ -1,0 +1,191 @@
+#include "appfixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace apptest {
+namespace {
+
+using SaveTest = AppTest;
+
+// The playback routine as assembled for 80C5h, with the delay selector 08
+// (8000 samples per second) and the title block of
+// "recording-of-a-short-tone.wav" (its first 25 characters).
+const std::string kRoutine8000 = hexBytes(
+    "CD 0F 81 F3 21 38 81 7E FE FF CA F3 80 47 3E C0"
+    "D3 18 CD F5 80 10 FB 7E 47 FE FE 20 04 3E C0 18"
+    "02 3E 40 D3 18 CD F5 80 10 FB 23 C3 CC 80 FB C9"
+    "C5 E5 21 0E 81 7E 06 0C FE 06 28 08 06 05 FE 08"
+    "28 02 06 01 10 FE E1 C1 C9 08 CD 12 01 CD 09 01"
+    "3E 0D 11 1E 81 CD EB 00 C9"
+    "72 65 63 6F 72 64 69 6E 67 2D 6F 66 2D 61 2D 73 68 6F 72 74 2D 74 6F 6E 65 0D");
+const std::string kData = hexBytes("04 03 05 FF 00 00");
+const char* kName = "recording-of-a-short-tone.wav";
+
+TEST_F(SaveTest, PC1600FileIsWrittenByteForByte)
+{
+    start("eng");
+    class Window1& w = window();
+    dialogs.answerSaveWith(path("SOUND.bin"));
+    dropWave(kName, makeWave(kThreePeriods));
+    dialogs.messages.clear();
+
+    typeAddress("80C5");
+
+    const std::string expected =
+        hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData;
+    ASSERT_EQ(expected.size(), 137u);
+    EXPECT_EQ(readFile(path("SOUND.bin")), expected);
+    EXPECT_EQ(dialogs.savePrompts, std::vector<std::string>{"Save PC-1600 Sound File"});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 soundfile successfully created !"});
+    EXPECT_FALSE(promptShown());
+    EXPECT_EQ(w.Label3().text(), "Use sample format 6000 Hz - 11025 Hz / 8 bit depth / PCM / mono");
+    EXPECT_EQ(w.TextFieldAudioAdresse().text(), "80C5");  // kept while hidden
+}
+
+TEST_F(SaveTest, PokEmulFileWithEnterAndGermanTexts)
+{
+    start("ger");
+    choose("OptionAudioPokEmul");
+    dialogs.answerSaveWith(path("SOUND.bin"));
+    dropWave(kName, makeWave(kThreePeriods));
+    dialogs.messages.clear();
+
+    typeAddress("c0c5", Qt::Key_Enter);
+
+    EXPECT_EQ(readFile(path("SOUND.bin")), kRoutine8000 + kData);
+    EXPECT_EQ(dialogs.savePrompts, std::vector<std::string>{"Save PokEmul Sound File"});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 Soundfile erfogreich erstellt !"});
+    EXPECT_FALSE(promptShown());
+}
+
+TEST_F(SaveTest, FileLoadedAboveTheExtensionHasItsRoutineMovedToo)
+{
+    start("eng");
+    dialogs.answerSaveWith(path("SOUND.bin"));
+    dropWave(kName, makeWave(kThreePeriods));
+    typeAddress("C0C5");
+
+    const std::string written = readFile(path("SOUND.bin"));
+    ASSERT_EQ(written.size(), 137u);
+    EXPECT_EQ(written.substr(8, 5), hexBytes("C5 C0 00 C5 C0"));
+    EXPECT_EQ(written.substr(16, 7), hexBytes("CD 0F C1 F3 21 38 C1"));
+    EXPECT_EQ(written.substr(16 + 83, 2), hexBytes("1E C1"));
+    EXPECT_EQ(written.substr(16 + 75, 2), hexBytes("12 01"));  // ROM entries stay
+}
+
+TEST_F(SaveTest, TargetSwitchedWhileThePromptIsShownDoesNotMixTargets)
+{
+    start("eng");
+    dialogs.answerSaveWith(path("SOUND.bin"));
+    dropWave(kName, makeWave(kThreePeriods));
+    choose("OptionAudioPokEmul");
+    typeAddress("80C5");
+
+    EXPECT_EQ(dialogs.savePrompts, std::vector<std::string>{"Save PC-1600 Sound File"});
+    EXPECT_EQ(readFile(path("SOUND.bin")).size(), 137u);
+}
+
+TEST_F(SaveTest, CancelledDialogWritesNothingAndHidesThePrompt)
+{
+    start("eng");
+    dropWave(kName, makeWave(kThreePeriods));
+    dialogs.messages.clear();
+    typeAddress("80C5");
+
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"Oops! There's been a mistake.\nPC-1600 soundfile not created!"});
+    EXPECT_FALSE(promptShown());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);  // the dropped file only
+}
+
+TEST_F(SaveTest, UnwritableDestinationIsReportedAndLeavesTheOldFileAndThePrompt)
+{
+    start("eng");
+    const std::string locked = path("locked");
+    QDir().mkdir(QString::fromStdString(locked));
+    const std::string existing = locked + "/SOUND.bin";
+    std::ofstream(existing, std::ios::binary) << "old content";
+    QFile::setPermissions(QString::fromStdString(locked), QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(QString::fromStdString(locked)).isWritable())
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+
+    dialogs.answerSaveWith(existing);
+    dropWave(kName, makeWave(kThreePeriods));
+    dialogs.messages.clear();
+    typeAddress("80C5");
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find(existing), std::string::npos);
+    EXPECT_EQ(readFile(existing), "old content");
+    EXPECT_TRUE(promptShown());
+    QFile::setPermissions(QString::fromStdString(locked), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(SaveTest, DestinationThatIsAFolderIsReportedAndCanBeRetried)
+{
+    start("eng");
+    const std::string folderPath = path("taken.bin");
+    QDir().mkdir(QString::fromStdString(folderPath));
+    dialogs.answerSaveWith(folderPath);
+    dropWave(kName, makeWave(kThreePeriods));
+    dialogs.messages.clear();
+    typeAddress("C0C5");
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("taken.bin"), std::string::npos);
+    EXPECT_TRUE(promptShown());
+
+    // A second try writes one whole file, moved to the address of that try.
+    dialogs.answerSaveWith(path("SOUND.bin"));
+    dialogs.messages.clear();
+    QTest::keyClick(addressField(), Qt::Key_A, Qt::ControlModifier);
+    typeAddress("80C5");
+    const std::string expected =
+        hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData;
+    EXPECT_EQ(readFile(path("SOUND.bin")), expected);
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 soundfile successfully created !"});
+}
+
+struct AddressRefusal {
+    const char* typed;
+    const char* message;
+};
+
+class AddressRefusalTest : public AppTest, public ::testing::WithParamInterface<AddressRefusal> {};
+
+TEST_P(AddressRefusalTest, EmptiesTheFieldAndKeepsThePrompt)
+{
+    start("eng");
+    dropWave(kName, makeWave(kThreePeriods));
+    dialogs.messages.clear();
+    typeAddress(GetParam().typed);
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{GetParam().message});
+    EXPECT_EQ(window().TextFieldAudioAdresse().text(), "");
+    EXPECT_TRUE(promptShown());
+    EXPECT_TRUE(dialogs.savePrompts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LengthRangeAndEnd, AddressRefusalTest,
+    ::testing::Values(AddressRefusal{"80C", "Loading-/starting adress >&80C5 <&EFFF"},
+                      AddressRefusal{"80C50", "Loading-/starting adress >&80C5 <&EFFF"},
+                      AddressRefusal{"", "Loading-/starting adress >&80C5 <&EFFF"},
+                      AddressRefusal{"80C4", "Loading-/starting address >&80C5 <&EFFF"},
+                      AddressRefusal{"80G5", "Loading-/starting address >&80C5 <&EFFF"},
+                      AddressRefusal{"F000", "Loading-/starting address >&80C5 <&EFFF"},
+                      AddressRefusal{"EFFF", "Loading-/starting address too high"}));
+
+TEST_F(SaveTest, OtherKeysOnlyType)
+{
+    start("eng");
+    dropWave(kName, makeWave(kThreePeriods));
+    dialogs.messages.clear();
+    QTest::keyClicks(addressField(), "80C5");
+    EXPECT_EQ(window().TextFieldAudioAdresse().text(), "80C5");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.savePrompts.empty());
+}
+
+} // namespace
+} // namespace apptest
