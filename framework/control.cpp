@@ -33,6 +33,7 @@ int Control::height() const { return widget_->height(); }
 void Control::setBounds(int left, int top, int width, int height)
 {
     widget_->setGeometry(left, top, width, height);
+    geometryChanged();
 }
 
 bool Control::visible() const
@@ -54,6 +55,7 @@ void Control::setFontSize(int size)
     if (size > 0)
         font.setPixelSize(size);
     widget_->setFont(font);
+    geometryChanged();
 }
 
 void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }

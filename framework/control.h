@@ -41,6 +41,8 @@ public:
 
 protected:
     Control(Window& window, std::string name, QWidget* widget);
+    // Called after the bounds or the font changed.
+    virtual void geometryChanged() {}
     Window& window() const { return window_; }
 
 private:

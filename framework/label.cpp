@@ -17,7 +17,10 @@ QLabel* createLabel(QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
+    // Like labels on the desktops this layout was drawn for, a label paints
+    // no background unless asked to, so one that reaches over a neighbour's
+    // frame does not cut into it.
+    label->setAutoFillBackground(false);
     return label;
 }
 

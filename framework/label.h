@@ -25,7 +25,8 @@ public:
     void setAlignment(Alignment alignment);
     Alignment alignment() const { return alignment_; }
 
-    // A transparent label lets what lies beneath show through.
+    // A transparent label lets what lies beneath show through; labels are
+    // transparent until told otherwise.
     void setTransparent(bool transparent);
 
 private:

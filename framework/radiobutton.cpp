@@ -7,6 +7,8 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace fw {
 
 namespace {
@@ -45,6 +47,16 @@ std::string RadioButton::caption() const
 void RadioButton::setCaption(std::string_view caption)
 {
     asRadioButton(widget())->setText(bridge::toQString(caption));
+    geometryChanged();
+}
+
+void RadioButton::geometryChanged()
+{
+    QWidget* button = widget();
+    const int needed = button->sizeHint().width();
+    const int room = button->parentWidget() ? button->parentWidget()->width() - button->x() : needed;
+    if (button->width() < needed)
+        button->resize(std::min(needed, std::max(room, button->width())), button->height());
 }
 
 bool RadioButton::value() const { return asRadioButton(widget())->isChecked(); }

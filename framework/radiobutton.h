@@ -33,6 +33,11 @@ public:
     // For the layer: runs the bound handler under the error report.
     void raiseAction();
 
+protected:
+    // A caption wider than the button widens it, up to the window's edge:
+    // fonts differ from desktop to desktop, and a caption is never cut off.
+    void geometryChanged() override;
+
 private:
     ActionHandler action_;
 };

@@ -90,7 +90,11 @@ TEST_F(StartupTest, ControlsSitAtTheirPlaces)
         SCOPED_TRACE(place.control->name());
         EXPECT_EQ(place.control->left(), place.left);
         EXPECT_EQ(place.control->top(), place.top);
-        EXPECT_EQ(place.control->width(), place.width);
+        // Radio buttons widen where the desktop's font needs more room.
+        if (dynamic_cast<fw::RadioButton*>(place.control))
+            EXPECT_GE(place.control->width(), place.width);
+        else
+            EXPECT_EQ(place.control->width(), place.width);
         EXPECT_EQ(place.control->height(), place.height);
     }
 }

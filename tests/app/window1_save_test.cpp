@@ -148,6 +148,7 @@ TEST_F(SaveTest, DestinationThatIsAFolderIsReportedAndCanBeRetried)
 }
 
 struct AddressRefusal {
+    const char* what;
     const char* typed;
     const char* message;
 };
@@ -168,13 +169,14 @@ TEST_P(AddressRefusalTest, EmptiesTheFieldAndKeepsThePrompt)
 
 INSTANTIATE_TEST_SUITE_P(
     LengthRangeAndEnd, AddressRefusalTest,
-    ::testing::Values(AddressRefusal{"80C", "Loading-/starting adress >&80C5 <&EFFF"},
-                      AddressRefusal{"80C50", "Loading-/starting adress >&80C5 <&EFFF"},
-                      AddressRefusal{"", "Loading-/starting adress >&80C5 <&EFFF"},
-                      AddressRefusal{"80C4", "Loading-/starting address >&80C5 <&EFFF"},
-                      AddressRefusal{"80G5", "Loading-/starting address >&80C5 <&EFFF"},
-                      AddressRefusal{"F000", "Loading-/starting address >&80C5 <&EFFF"},
-                      AddressRefusal{"EFFF", "Loading-/starting address too high"}));
+    ::testing::Values(AddressRefusal{"ThreeCharacters", "80C", "Loading-/starting adress >&80C5 <&EFFF"},
+                      AddressRefusal{"FiveCharacters", "80C50", "Loading-/starting adress >&80C5 <&EFFF"},
+                      AddressRefusal{"Empty", "", "Loading-/starting adress >&80C5 <&EFFF"},
+                      AddressRefusal{"BelowRange", "80C4", "Loading-/starting address >&80C5 <&EFFF"},
+                      AddressRefusal{"NotHexadecimal", "80G5", "Loading-/starting address >&80C5 <&EFFF"},
+                      AddressRefusal{"AboveRange", "F000", "Loading-/starting address >&80C5 <&EFFF"},
+                      AddressRefusal{"EndTooHigh", "EFFF", "Loading-/starting address too high"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(SaveTest, OtherKeysOnlyType)
 {

@@ -55,6 +55,8 @@ TEST_F(LabelShown, ColourAlignmentSizeAndTransparency)
     label.setFontSize(24);
     EXPECT_EQ(shown().font().pixelSize(), 24);  // points at 72 per inch
 
+    EXPECT_FALSE(shown().autoFillBackground());
+    label.setTransparent(false);
     EXPECT_TRUE(shown().autoFillBackground());
     label.setTransparent(true);
     EXPECT_FALSE(shown().autoFillBackground());
