@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <cstdio>
+
 namespace fw {
 
 namespace {
@@ -42,8 +44,25 @@ bool startUp(const StartupSteps& steps)
     return true;
 }
 
+namespace {
+
+// Without a display Qt would abort; say what is missing instead.
+bool displayAvailable()
+{
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
 int runApplication(int argc, char** argv, const StartupSteps& steps)
 {
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "klangpresse: no display found; start it in a desktop session "
+                             "(DISPLAY and WAYLAND_DISPLAY are unset)\n");
+        return 1;
+    }
+
     // Qt 6 scales for high-resolution screens by itself; fractional scale
     // factors (150 %) are used as they are instead of being rounded.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

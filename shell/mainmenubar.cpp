@@ -21,7 +21,7 @@ fw::MenuItem& lookUp(std::string_view name)
 
 } // namespace
 
-struct MainMenuBar::ItemSpec {
+struct MainMenuBar::MenuEntry {
     const char* name;
     const char* caption;
     const char* shortcut = "";
@@ -36,22 +36,22 @@ MainMenuBar::MainMenuBar()
     Untitled3();
 }
 
-void MainMenuBar::appendMenu(const ItemSpec& title, std::initializer_list<ItemSpec> items)
+void MainMenuBar::appendMenu(const MenuEntry& title, std::initializer_list<MenuEntry> items)
 {
-    auto makeItem = [](const ItemSpec& spec) {
-        auto item = std::make_unique<fw::MenuItem>(spec.kind);
-        item->setName(spec.name);
+    auto makeItem = [](const MenuEntry& entry) {
+        auto item = std::make_unique<fw::MenuItem>(entry.kind);
+        item->setName(entry.name);
         item->setAutoEnable(true);
-        item->setCaption(spec.caption);
+        item->setCaption(entry.caption);
         item->setVisible(true);
         if (!item->isSeparator())
-            item->setShortcut(spec.shortcut);
+            item->setShortcut(entry.shortcut);
         return item;
     };
     append(makeItem(title));
     // The title item is found by name for every item; no reference is held.
-    for (const ItemSpec& spec : items)
-        child(title.name)->append(makeItem(spec));
+    for (const MenuEntry& entry : items)
+        child(title.name)->append(makeItem(entry));
 }
 
 void MainMenuBar::Untitled0()

@@ -15,8 +15,8 @@ private:
     void Untitled2();  // Option
     void Untitled3();  // Info
 
-    struct ItemSpec;
-    void appendMenu(const ItemSpec& title, std::initializer_list<ItemSpec> items);
+    struct MenuEntry;
+    void appendMenu(const MenuEntry& title, std::initializer_list<MenuEntry> items);
 };
 
 // The shared menu bar, built on the first call.

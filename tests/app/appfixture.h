@@ -27,14 +27,14 @@
 namespace apptest {
 
 // A canonical 44-byte WAVE header followed by `samples`.
-struct WaveSpec {
+struct WaveFields {
     std::uint32_t sampleRate = 8000;
     std::uint16_t formatTag = 1;
     std::uint16_t channels = 1;
     std::uint16_t bitsPerSample = 8;
 };
 
-inline std::string makeWave(const std::string& samples, WaveSpec spec = {})
+inline std::string makeWave(const std::string& samples, WaveFields fields = {})
 {
     auto le = [](std::uint32_t value, int bytes) {
         std::string out;
@@ -43,9 +43,9 @@ inline std::string makeWave(const std::string& samples, WaveSpec spec = {})
         return out;
     };
     const auto dataSize = static_cast<std::uint32_t>(samples.size());
-    return "RIFF" + le(36 + dataSize, 4) + "WAVE" + "fmt " + le(16, 4) + le(spec.formatTag, 2)
-        + le(spec.channels, 2) + le(spec.sampleRate, 4) + le(spec.sampleRate, 4) + le(1, 2)
-        + le(spec.bitsPerSample, 2) + "data" + le(dataSize, 4) + samples;
+    return "RIFF" + le(36 + dataSize, 4) + "WAVE" + "fmt " + le(16, 4) + le(fields.formatTag, 2)
+        + le(fields.channels, 2) + le(fields.sampleRate, 4) + le(fields.sampleRate, 4) + le(1, 2)
+        + le(fields.bitsPerSample, 2) + "data" + le(dataSize, 4) + samples;
 }
 
 // Bytes from a text of hexadecimal pairs separated by blanks.

@@ -58,7 +58,7 @@ TEST_F(DropTest, GermanListingHeadLine)
 
 struct HeaderRefusal {
     const char* what;
-    WaveSpec spec;
+    WaveFields fields;
     const char* english;
     bool titleDescribesFile;
 };
@@ -74,7 +74,7 @@ TEST_P(HeaderRefusalTest, ShowsItsMessageAndHidesAnEarlierPrompt)
     ASSERT_TRUE(promptShown());
     dialogs.messages.clear();
 
-    dropWave("bad.wav", makeWave(kThreePeriods, refusal.spec));
+    dropWave("bad.wav", makeWave(kThreePeriods, refusal.fields));
 
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{refusal.english});
     EXPECT_FALSE(promptShown());
