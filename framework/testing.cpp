@@ -48,6 +48,11 @@ DialogRecorder::DialogRecorder(std::optional<std::string> savePath) : savePath_(
 
 DialogRecorder::~DialogRecorder() { resetDialogHandlers(); }
 
+void finishDrop()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
 namespace {
 
 std::unique_ptr<QMimeData> fileData(const std::vector<std::string>& paths)
@@ -81,6 +86,7 @@ void deliverDrop(Window& window, const QMimeData& mime)
     QDropEvent drop(QPointF(target->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton,
                     Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+    finishDrop();
 }
 
 } // namespace

@@ -53,6 +53,9 @@ private:
 // drag carries that text instead.
 void dropFiles(Window& window, const std::vector<std::string>& paths);
 void dropText(Window& window, const std::string& text);
+// The window's drop handler runs just after the drop event; this runs it
+// now, for tests that send their own QDropEvent.
+void finishDrop();
 // Enter and move without a drop, then leave.
 void dragAcrossAndLeave(Window& window, const std::vector<std::string>& paths);
 

@@ -383,8 +383,15 @@ void Window::Native::drop(QDropEvent& event)
     }
     event.acceptProposedAction();
     currentDrag = DragItem();
-    DragItem dropped = dragItemOf(event.mimeData());
-    owner.raiseDropObject(dropped, static_cast<int>(event.proposedAction()));
+    // The handler runs once the drop has ended: it may hold modal message
+    // boxes and dialogs for a long while, and the program the file came from
+    // (a file manager) must not wait in its drag until they are closed.
+    QMetaObject::invokeMethod(
+        content,
+        [this, dropped = dragItemOf(event.mimeData()), action = static_cast<int>(event.proposedAction())]() mutable {
+            owner.raiseDropObject(dropped, action);
+        },
+        Qt::QueuedConnection);
 }
 
 Window::Window() : native_(std::make_unique<Native>(*this)) {}

@@ -298,6 +298,7 @@ TEST_F(Drops, TextOrARemoteAddressHoldsNoFile)
     QApplication::sendEvent(window.contentWidget(), &move);
     QDropEvent drop(QPointF(middle), Qt::CopyAction, &remote, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.contentWidget(), &drop);
+    fw::testing::finishDrop();
     EXPECT_EQ(window.events.back(), "Drop (no file)");
 }
 
@@ -329,6 +330,7 @@ TEST_F(Drops, DropOverAControlReachesTheWindow)
         QApplication::sendEvent(under, &move);
         QDropEvent drop(QPointF(middle), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(under, &drop);
+        fw::testing::finishDrop();
         EXPECT_EQ(window.events, (Events{"DragEnter /tmp/a.wav", "DragOver /tmp/a.wav", "Drop /tmp/a.wav"}));
     }
     EXPECT_EQ(field.text(), "");
