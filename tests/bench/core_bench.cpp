@@ -6,6 +6,7 @@
 
 #include "conversion/dropconversion.h"
 #include "conversion/wavecheck.h"
+#include "ratioreporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,10 +14,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <limits>
-#include <map>
-#include <numeric>
 #include <string>
 #include <unistd.h>
 
@@ -94,43 +91,6 @@ void readAndConvert(benchmark::State& run, bool listing)
     }
 }
 
-// Passes everything on to the console and keeps the fastest time per
-// iteration of each benchmark for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that a saved log stays readable.
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
-                continue;
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            auto [entry, inserted] = fastest_.try_emplace(run.run_name.function_name, seconds);
-            if (!inserted && seconds < entry->second)
-                entry->second = seconds;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatio(const char* what, const char* measured, double goal) const
-    {
-        const auto baseline = fastest_.find(kBaseline);
-        const auto conversion = fastest_.find(measured);
-        if (baseline == fastest_.end() || conversion == fastest_.end() || baseline->second <= 0) {
-            std::printf("%s / baseline: not measured (goal <= %.0f)\n", what, goal);
-            return;
-        }
-        const double ratio = conversion->second / baseline->second;
-        std::printf("%s / baseline: %.2f (goal <= %.0f) %s\n", what, ratio, goal,
-                    ratio <= goal ? "met" : "NOT MET");
-    }
-
-private:
-    std::map<std::string, double> fastest_;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -151,13 +111,13 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark(kListingOff, readAndConvert, false)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kListingOn, readAndConvert, true)->Unit(benchmark::kMicrosecond);
 
-    RatioReporter reporter;
+    RatioReporter reporter(kBaseline);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     std::printf("\n");
-    reporter.printRatio("listing off", kListingOff, kGoalListingOff);
-    reporter.printRatio("listing on ", kListingOn, kGoalListingOn);
+    reporter.printRatio("listing off / baseline", kListingOff, kGoalListingOff);
+    reporter.printRatio("listing on  / baseline", kListingOn, kGoalListingOn);
 
     std::error_code ignored;
     std::filesystem::remove(wavePath, ignored);

@@ -7,6 +7,8 @@
 #include "shell/startup.h"
 #include "shell/window1.h"
 
+#include "ratioreporter.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -15,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <string>
 
 namespace {
@@ -72,18 +73,6 @@ void BM_WorstDropListingOn(benchmark::State& state)
 }
 BENCHMARK(BM_WorstDropListingOn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps the mean time of every run by name, for the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,12 +87,10 @@ int main(int argc, char** argv)
     {
         Fixture worst;
         fixture = &worst;
-        RatioReporter reporter;
+        RatioReporter reporter("BM_TextAreaAlone");
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        const double alone = reporter.seconds["BM_TextAreaAlone"];
-        const double drop = reporter.seconds["BM_WorstDropListingOn"];
-        if (alone > 0)
-            std::printf("drop with listing / listing area alone: %.2f (goal: at most 1.5)\n", drop / alone);
+        std::printf("\n");
+        reporter.printRatio("drop with listing / listing area alone", "BM_WorstDropListingOn", 1.5);
         fixture = nullptr;
     }
     ShutDown();
