@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace fw {
 
 namespace {
@@ -69,6 +71,8 @@ QLineEdit* asLineEdit(QWidget* widget) { return static_cast<QLineEdit*>(widget);
 TextField::TextField(Window& window, std::string name)
     : Control(window, std::move(name), new QLineEdit(window.contentWidget()))
 {
+    // No length limit of its own: what is typed is the program's to judge.
+    asLineEdit(widget())->setMaxLength(std::numeric_limits<int>::max());
     widget()->installEventFilter(new KeyDownFilter(*this, widget()));
 }
 

@@ -30,16 +30,16 @@ namespace fw {
 
 namespace {
 
-// What a drag carries as the program sees it: the first local file, if any.
+// What a drag carries as the program sees it: its first item, when that is
+// a local file; further items are not looked at.
 DragItem dragItemOf(const QMimeData* mime)
 {
-    if (!mime || !mime->hasUrls())
+    if (!mime || !mime->hasUrls() || mime->urls().isEmpty())
         return DragItem();
-    for (const QUrl& url : mime->urls()) {
-        if (url.isLocalFile())
-            return DragItem(FileRef(bridge::toStdString(url.toLocalFile())));
-    }
-    return DragItem();
+    const QUrl first = mime->urls().constFirst();
+    if (!first.isLocalFile())
+        return DragItem();
+    return DragItem(FileRef(bridge::toStdString(first.toLocalFile())));
 }
 
 // "Cmd+Q" is Ctrl+Q here; Qt shows it the platform's way.
@@ -50,10 +50,13 @@ QKeySequence keySequenceOf(const std::string& shortcut)
     return QKeySequence::fromString(text, QKeySequence::PortableText);
 }
 
-// Qt drops a single "[*]" from a window title (it marks where the modified
-// flag goes); a doubled one shows as written.
+// The title as the window manager shows it. Qt drops a single "[*]" (it
+// marks where the modified flag goes), so it is doubled; and Qt shows the
+// program's name in place of an empty title, so an empty one is a blank.
 QString literalTitle(std::string_view title)
 {
+    if (title.empty())
+        return QStringLiteral(" ");
     QString text = bridge::toQString(title);
     text.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     return text;

@@ -100,6 +100,11 @@ TEST(Window, PositionAndTitleReadBackAsSet)
     window.setTitle("a[*]b.wav / 544 Bytes");
     EXPECT_EQ(window.title(), "a[*]b.wav / 544 Bytes");
     EXPECT_EQ(window.widget()->windowHandle()->title(), QStringLiteral("a[*]b.wav / 544 Bytes"));
+
+    // An empty title stays empty on screen instead of showing the program's name.
+    window.setTitle("");
+    EXPECT_EQ(window.title(), "");
+    EXPECT_EQ(window.widget()->windowHandle()->title(), QStringLiteral(" "));
 }
 
 TEST(Window, ControlRegistryFindsControlsByNameAndKind)
@@ -290,7 +295,9 @@ TEST_F(Drops, TextOrARemoteAddressHoldsNoFile)
 
     window.events.clear();
     QMimeData remote;
-    remote.setUrls({QUrl(QStringLiteral("https://example.org/sound.wav"))});
+    // A local file behind a remote first item is not looked at either.
+    remote.setUrls({QUrl(QStringLiteral("https://example.org/sound.wav")),
+                    QUrl::fromLocalFile(QStringLiteral("/tmp/second.wav"))});
     const QPoint middle = window.contentWidget()->rect().center();
     QDragEnterEvent enter(middle, Qt::CopyAction, &remote, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.contentWidget(), &enter);
