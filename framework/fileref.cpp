@@ -37,11 +37,6 @@ std::uint64_t FileRef::length() const
     return static_cast<std::uint64_t>(size);
 }
 
-bool FileRef::exists() const
-{
-    return QFileInfo::exists(bridge::toQString(path_));
-}
-
 std::string FileRef::readAll() const
 {
     QFile file(bridge::toQString(path_));

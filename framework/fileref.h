@@ -17,7 +17,6 @@ public:
     std::string name() const;
     // The file's length in bytes; throws PlatformError when it cannot be read.
     std::uint64_t length() const;
-    bool exists() const;
 
     // Reads the whole file as bytes, one char a byte, no encoding applied.
     // Throws PlatformError (path and the system's reason) on failure.

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -40,13 +42,13 @@ TEST_F(Files, ReadAllGivesEveryByteUnchanged)
     EXPECT_EQ(file.readAll(), allByteValues());
     EXPECT_EQ(file.length(), 260u);
     EXPECT_EQ(file.name(), "a b.wav");
-    EXPECT_TRUE(file.exists());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(file.path())));
 }
 
 TEST_F(Files, MissingFileFailsWithItsPathAndTheReason)
 {
     const fw::FileRef file(path("gone.wav"));
-    EXPECT_FALSE(file.exists());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file.path())));
     try {
         file.readAll();
         FAIL() << "a missing file was read";
