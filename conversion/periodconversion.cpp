@@ -20,8 +20,8 @@ constexpr std::size_t kValuesPerLine = 16;
 constexpr Bilingual kHeadLine{"DATEN:", "DATA:"};
 constexpr std::string_view kLineStart = "\tDEFB ";
 constexpr char kListingLineEnd = '\r';
-// A piece keeps its own lower-case token; a remainder of 254 is written
-// from its number, in upper case, like every other value.
+// A piece keeps its own lower-case token; every other value is written
+// from its number, in upper case.
 constexpr std::string_view kPieceToken = "&Hfe";
 
 // Both tables are made at compile time so that the loop over up to half a
@@ -87,6 +87,12 @@ public:
 
     void placePeriod(std::size_t samples)
     {
+        // The routine plays a piece high in both halves and a 0 as 256 and
+        // 256, so a whole number of pieces would end on a piece (no low half)
+        // or, for one piece, on 0 (twice its length). One sample less ends
+        // on a plain value that plays within a sample of the period.
+        if (samples >= kPiece && samples % kPiece == 0)
+            --samples;
         if (samples > kLongestPlainPeriod) {
             placePiece();
             samples -= kPiece;

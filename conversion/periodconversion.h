@@ -10,7 +10,9 @@ namespace conversion {
 // Turns the samples into period bytes: each byte is the length in samples of
 // one wave period, measured between falling crossings of the mid level 128.
 // Samples 1 to L-2 are examined. A period of 254 samples or more is split into
-// pieces of 254 ("&Hfe") and a remainder.
+// pieces of 254 ("&Hfe") and a remainder; a period of a multiple of 254
+// samples is written one sample shorter, so that it ends on a remainder
+// from 1 to 253 (254 gives FD, 508 gives FE FD).
 //
 // Cuts state.strZeile (the whole file) to its sample area, and renews
 // state.BinZeile (one token a byte, "&HFF" last) and state.Datengroesse (the

@@ -1,5 +1,7 @@
 #include "conversion/periodconversion.h"
 
+#include "conversion/bytetoken.h"
+
 #include "wavebuilder.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +36,19 @@ std::vector<Case> cases()
         {"seventeen values", repeatedPeriods(17, 2), repeat("&H02", 17) + "&HFF",
          "DATA:\r\tDEFB " + kSixteenTwos + "\r\tDEFB 2,255\r"},
         {"period of 253", periods({253}), "&HFD&HFF", "DATA:\r\tDEFB 253,255\r"},
-        {"period of 254", periods({254}), "&Hfe&H00&HFF", "DATA:\r\tDEFB 254,0,255\r"},
+        {"period of 254 is written as 253", periods({254}), "&HFD&HFF", "DATA:\r\tDEFB 253,255\r"},
         {"period of 255", periods({255}), "&Hfe&H01&HFF", "DATA:\r\tDEFB 254,1,255\r"},
-        {"period of 508", periods({508}), "&Hfe&HFE&HFF", "DATA:\r\tDEFB 254,254,255\r"},
+        {"period of 507", periods({507}), "&Hfe&HFD&HFF", "DATA:\r\tDEFB 254,253,255\r"},
+        {"period of 508 is written as 507", periods({508}), "&Hfe&HFD&HFF", "DATA:\r\tDEFB 254,253,255\r"},
         {"period of 509", periods({509}), "&Hfe&Hfe&H01&HFF", "DATA:\r\tDEFB 254,254,1,255\r"},
-        {"period of 1016", periods({1016}), "&Hfe&Hfe&Hfe&HFE&HFF", "DATA:\r\tDEFB 254,254,254,254,255\r"},
+        {"period of 762 is written as 761", periods({762}), "&Hfe&Hfe&HFD&HFF",
+         "DATA:\r\tDEFB 254,254,253,255\r"},
+        {"period of 1016 is written as 1015", periods({1016}), "&Hfe&Hfe&Hfe&HFD&HFF",
+         "DATA:\r\tDEFB 254,254,254,253,255\r"},
+        {"period of 1017", periods({1017}), "&Hfe&Hfe&Hfe&Hfe&H01&HFF",
+         "DATA:\r\tDEFB 254,254,254,254,1,255\r"},
+        {"a shortened period leaves the next one alone", periods({254, 3}), "&HFD&H03&HFF",
+         "DATA:\r\tDEFB 253,3,255\r"},
         {"piece at place 16",
          [] { auto lengths = std::vector<std::size_t>(15, 2); lengths.push_back(300); return periods(lengths); }(),
          repeat("&H02", 15) + "&Hfe&H2E&HFF",
@@ -85,6 +95,45 @@ TEST(PeriodConversion, ListingOffGivesTheSameSoundData)
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(convertSampleArea(c.samples, "eng", nullptr).tokens, c.tokens);
+    }
+}
+
+namespace {
+
+// How the playback routine plays one period's bytes: a byte n is n delay
+// units high and n low, 0 counts as 256, and a piece (FE) stays high in
+// both halves. One sample of the recording is one unit in each half.
+struct Played {
+    std::size_t samples = 0;
+    bool endsLow = false;
+};
+
+Played play(std::string_view periodBytes)
+{
+    Played played;
+    for (char c : periodBytes) {
+        const auto value = static_cast<unsigned char>(c);
+        played.samples += value == 0 ? 256 : value;
+        played.endsLow = value != 0xFE;
+    }
+    return played;
+}
+
+} // namespace
+
+TEST(PeriodConversion, EveryPeriodPlaysWithinOneSampleAndEndsLow)
+{
+    for (std::size_t length = 2; length <= 5 * 254 + 2; ++length) {
+        SCOPED_TRACE(length);
+        const std::string tokens = convertSampleArea(periods({length}), "eng", nullptr).tokens;
+        std::string bytes;
+        appendTokenBytes(bytes, tokens, tokenCount(tokens));
+        ASSERT_EQ(bytes.back(), '\xFF');
+        bytes.pop_back();
+        const Played played = play(bytes);
+        EXPECT_TRUE(played.endsLow);
+        EXPECT_LE(played.samples, length);
+        EXPECT_GE(played.samples + 1, length);
     }
 }
 
