@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kAddressDigits = 4;
 constexpr std::size_t kPC1600RoutineStart = kFileHeaderBytes;
+constexpr std::size_t kPokEmulRoutineStart = 0;
 
 // The field holds what the user typed, so its length is counted in
 // characters, not in UTF-8 bytes: "80€5" is four characters long.
@@ -83,14 +84,17 @@ AddressOutcome enterAddress(ConversionState& state, std::string_view key,
     state.LowByteDatenAnfang = byteToken(static_cast<std::uint8_t>(address & 0xFF));
     state.HighByteDatenAnfang = byteToken(static_cast<std::uint8_t>(address >> 8));
     // The drop's target decides, so a switch of the target while the prompt
-    // is shown cannot give a PokEmul request a PC-1600 header.
+    // is shown cannot give a PokEmul request a PC-1600 header. Under either
+    // target the routine's own jumps and data pointer must follow it to
+    // where it is loaded, or it cannot play from any other address.
+    const auto loadAddress = static_cast<std::uint16_t>(address);
     if (state.requestTarget == Target::PC1600) {
         const std::string addressTokens = state.LowByteDatenAnfang + state.HighByteDatenAnfang;
         patchTokens(state.HeaderPC1600, kLoadAddressField, addressTokens);
         patchTokens(state.HeaderPC1600, kStartAddressField, addressTokens);
-        // The routine's own jumps and data pointer must follow it to where
-        // it is loaded, or it cannot play from any other address.
-        relocateRoutine(state.HeaderPC1600, kPC1600RoutineStart, static_cast<std::uint16_t>(address));
+        relocateRoutine(state.HeaderPC1600, kPC1600RoutineStart, loadAddress);
+    } else {
+        relocateRoutine(state.HeaderPokeMul, kPokEmulRoutineStart, loadAddress);
     }
     return {AddressEnd::Accepted, std::nullopt};
 }

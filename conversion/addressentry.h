@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversionstate.h"
+#include "soundtemplates.h"  // kLowestLoadAddress, kHighestLoadAddress
 
 #include <cstdint>
 #include <optional>
@@ -8,9 +9,6 @@
 #include <string_view>
 
 namespace conversion {
-
-inline constexpr std::int64_t kLowestLoadAddress = 0x80C5;
-inline constexpr std::int64_t kHighestLoadAddress = 0xEFFF;
 
 // Return and Enter confirm the address; every other key only types.
 inline bool isConfirmKey(std::string_view key) { return key == "\r" || key == "\x03"; }
@@ -33,9 +31,10 @@ struct AddressOutcome {
 };
 
 // The address entry for one key in the address field holding `fieldText`.
-// An accepted address sets LowByteDatenAnfang and HighByteDatenAnfang and,
-// for a request of the PC-1600 target, writes them into the load and start
-// address fields and relocates the playback routine to the address.
+// An accepted address sets LowByteDatenAnfang and HighByteDatenAnfang,
+// relocates the playback routine of the request's header block to the
+// address and, for a request of the PC-1600 target, writes the address into
+// the load and start address fields.
 AddressOutcome enterAddress(ConversionState& state, std::string_view key,
                             std::string_view fieldText, std::string_view language);
 

@@ -18,8 +18,9 @@ enum class Target {
 struct ConversionState {
     std::string strZeile;             // the dropped file's bytes, then its sample area
     std::string AdresseAudioFile;     // scratch of the address entry
-    std::int64_t Datengroesse = 0;    // sound data bytes (end mark included); for the
-                                      // PC-1600 target plus the 131 header block bytes
+    std::int64_t Datengroesse = 0;    // sound data bytes (end mark included); then plus
+                                      // the 131 header block bytes for the PC-1600 target,
+                                      // plus routine and closing zeros (117) for PokEmul
     std::string HeaderPC1600;         // 131 tokens: file header and playback routine
     std::string HeaderPokeMul;        // 115 tokens: the playback routine alone
     std::string HighByteDatenAnfang;  // token of the load/start address's high byte

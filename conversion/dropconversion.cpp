@@ -71,6 +71,8 @@ DropOutcome convertDrop(ConversionState& state, DroppedFile file, Target target,
     outcome.converted = true;
     if (target == Target::PC1600)
         patchProgramLength(state);
+    else
+        countPokEmulFile(state);
 
     SizeDecision decision = decideSize(state.Datengroesse, language);
     outcome.end = decision.accepted ? DropEnd::Accepted : DropEnd::RefusedOnResultSize;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversionstate.h"
+#include "soundtemplates.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,8 +12,9 @@ namespace conversion {
 
 // Results larger than this need the 32 KB memory extension in slot 1.
 inline constexpr std::int64_t kExtensionThreshold = 12090;
-// Results larger than this are refused.
-inline constexpr std::int64_t kLargestResult = 28478;
+// Results larger than this are refused: not even the lowest load address
+// could hold them below the highest (28474 bytes).
+inline constexpr std::int64_t kLargestResult = kHighestLoadAddress - kLowestLoadAddress;
 // The program length field is 16 bits wide.
 inline constexpr std::int64_t kLargestProgramLength = 0xFFFF;
 
@@ -23,9 +25,18 @@ inline constexpr std::int64_t kLargestProgramLength = 0xFFFF;
 // refuses such a result anyway.
 void patchProgramLength(ConversionState& state);
 
+// For the PokEmul target: makes Datengroesse the length of the whole file,
+// routine, sound data and the two closing zero bytes, all of which are
+// loaded at the typed address.
+void countPokEmulFile(ConversionState& state);
+
+// The number of sound data bytes (period bytes and end mark) of a request
+// whose size step has run, under either target.
+std::int64_t soundDataBytes(const ConversionState& state);
+
 struct SizeDecision {
     bool accepted = true;
-    std::optional<std::string> message;  // none at exactly 12090 and 28478
+    std::optional<std::string> message;  // none at exactly 12090
 };
 
 // The size message for a result of `size` bytes, and whether it is accepted.

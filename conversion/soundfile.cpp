@@ -1,16 +1,14 @@
 #include "soundfile.h"
 
 #include "bytetoken.h"
+#include "sizedecision.h"
+#include "soundtemplates.h"
 
 #include <algorithm>
 
 namespace conversion {
 
 namespace {
-
-// The file ends with the end mark and two zero bytes that no token holds:
-// positions past the end of the token string read as 0.
-constexpr std::int64_t kClosingZeroBytes = 2;
 
 std::size_t nonNegative(std::int64_t count)
 {
@@ -31,15 +29,13 @@ const std::string& assembleSoundFile(ConversionState& state)
     state.BinStringPC1600.clear();
     // Everything comes from the drop's target, so header block, header
     // length and data count always belong together.
-    std::int64_t dataBytes = 0;
-    if (state.requestTarget == Target::PC1600) {
-        appendTokenBytes(state.BinStringPC1600, state.HeaderPC1600, nonNegative(state.HeaderLaenge));
-        dataBytes = state.Datengroesse - state.HeaderLaenge;
-    } else {
-        appendTokenBytes(state.BinStringPC1600, state.HeaderPokeMul, nonNegative(state.HeaderLaenge));
-        dataBytes = state.Datengroesse;
-    }
-    appendTokenBytes(state.BinStringPC1600, state.BinZeile, nonNegative(dataBytes + kClosingZeroBytes));
+    const std::string& headerBlock =
+        state.requestTarget == Target::PC1600 ? state.HeaderPC1600 : state.HeaderPokeMul;
+    appendTokenBytes(state.BinStringPC1600, headerBlock, nonNegative(state.HeaderLaenge));
+    // The two closing zero bytes are positions past the end of BinZeile,
+    // which read as 0.
+    const std::int64_t dataBytes = soundDataBytes(state) + static_cast<std::int64_t>(kClosingZeroBytes);
+    appendTokenBytes(state.BinStringPC1600, state.BinZeile, nonNegative(dataBytes));
     return state.BinStringPC1600;
 }
 

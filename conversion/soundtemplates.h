@@ -24,8 +24,16 @@ inline constexpr std::size_t kProgramLengthField = 5;
 inline constexpr std::size_t kLoadAddressField = 8;
 inline constexpr std::size_t kStartAddressField = 11;
 
+// Both files end with the end mark and two zero bytes after it.
+inline constexpr std::size_t kClosingZeroBytes = 2;
+
 // The address the playback routine is assembled for.
 inline constexpr std::uint16_t kRoutineOrigin = 0x80C5;
+
+// Where a sound file may be loaded: the pocket computer keeps its own data
+// above EFFFh.
+inline constexpr std::int64_t kLowestLoadAddress = 0x80C5;
+inline constexpr std::int64_t kHighestLoadAddress = 0xEFFF;
 
 // The two templates as token strings with lower-case digits: the PC-1600
 // header block (file header and routine, 131 tokens) and the PokEmul header
@@ -54,7 +62,9 @@ inline constexpr std::size_t kRelocatedOperands[] = {1, 5, 11, 19, 38, 44, 51, 8
 
 // Moves the routine's absolute operands by (address - 80C5h), so that the
 // routine runs where the file is loaded. The routine starts at byte
-// `routineStart` of the header block. At 80C5h nothing changes.
+// `routineStart` of the header block (16 for PC-1600, 0 for PokEmul). The
+// operands are taken from the template, so relocating twice does not add
+// up. At 80C5h the routine is as assembled.
 void relocateRoutine(std::string& headerBlock, std::size_t routineStart, std::uint16_t address);
 
 } // namespace conversion

@@ -21,7 +21,7 @@ TEST_F(DropTest, AcceptedFileWithListingShowsListingSizeAndPrompt)
     EXPECT_EQ(w.title(), "A.wav / 58 Bytes / 11.025 kHz");
     EXPECT_EQ(w.TextAreaCodeAusgabe().text(), kListingEnglish);
     EXPECT_FALSE(w.Canvas1().visible());
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 sound file size = 135 KB."});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 sound file size = 135 bytes."});
     EXPECT_TRUE(promptShown());
     EXPECT_EQ(w.Label1().text(), "Loading-/starting address audiofile (Hexadecimal):");
     EXPECT_EQ(w.Label4().text(), "With 32KB extension > =80C5\r\nWithout 32KB extension >= C0C5");
@@ -40,7 +40,7 @@ TEST_F(DropTest, ListingOffShowsThePictureAndGermanTexts)
     EXPECT_EQ(w.title(), "kurz.wav / 58 Bytes / 6 kHz");
     EXPECT_EQ(w.TextAreaCodeAusgabe().text(), "");
     EXPECT_TRUE(w.Canvas1().visible());
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC1600 Soundfilegrösse = 135 KB."});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC1600 Soundfilegrösse = 135 Bytes."});
     EXPECT_TRUE(promptShown());
     EXPECT_EQ(w.Label1().text(), "Lade-/Startaddresse Audiofile (Hexadezimal):");
     EXPECT_EQ(w.Label4().text(), "Mit 32KB Erweiterung > =80C5\r\nOhne 32KB Erweiterung > =C0C5");
@@ -53,7 +53,7 @@ TEST_F(DropTest, GermanListingHeadLine)
     choose("OptionAudioPokEmul");
     dropWave("kurz.wav", makeWave(kThreePeriods));
     EXPECT_EQ(window().TextAreaCodeAusgabe().text(), "DATEN:\r\tDEFB 4,3,5,255\r");
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC1600 Soundfilegrösse = 4 KB."});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC1600 Soundfilegrösse = 121 Bytes."});
 }
 
 struct HeaderRefusal {
@@ -129,7 +129,7 @@ TEST_F(DropTest, FileOfExactlyTheLimitIsConvertedAndItsResultRefused)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0],
               "PC1600 Soundfilegrösse = " + std::to_string(w.Datengroesse)
-                  + "KB. Soundfile ist zu gross! \n Soundfile wird nicht erstellt!");
+                  + " Bytes. Soundfile ist zu gross! \n Soundfile wird nicht erstellt!");
     EXPECT_EQ(w.title(), "");
     EXPECT_EQ(w.TextAreaCodeAusgabe().text(), "");
     EXPECT_FALSE(w.Canvas1().visible());

@@ -19,6 +19,16 @@ const std::string kRoutine8000 = hexBytes(
     "28 02 06 01 10 FE E1 C1 C9 08 CD 12 01 CD 09 01"
     "3E 0D 11 1E 81 CD EB 00 C9"
     "72 65 63 6F 72 64 69 6E 67 2D 6F 66 2D 61 2D 73 68 6F 72 74 2D 74 6F 6E 65 0D");
+// The same routine moved to C0C5h: its eight absolute operands lie 4000h
+// higher, the ROM entries stay.
+const std::string kRoutine8000AtC0C5 = hexBytes(
+    "CD 0F C1 F3 21 38 C1 7E FE FF CA F3 C0 47 3E C0"
+    "D3 18 CD F5 C0 10 FB 7E 47 FE FE 20 04 3E C0 18"
+    "02 3E 40 D3 18 CD F5 C0 10 FB 23 C3 CC C0 FB C9"
+    "C5 E5 21 0E C1 7E 06 0C FE 06 28 08 06 05 FE 08"
+    "28 02 06 01 10 FE E1 C1 C9 08 CD 12 01 CD 09 01"
+    "3E 0D 11 1E C1 CD EB 00 C9"
+    "72 65 63 6F 72 64 69 6E 67 2D 6F 66 2D 61 2D 73 68 6F 72 74 2D 74 6F 6E 65 0D");
 const std::string kData = hexBytes("04 03 05 FF 00 00");
 const char* kName = "recording-of-a-short-tone.wav";
 
@@ -53,7 +63,7 @@ TEST_F(SaveTest, PokEmulFileWithEnterAndGermanTexts)
 
     typeAddress("c0c5", Qt::Key_Enter);
 
-    EXPECT_EQ(readFile(path("SOUND.bin")), kRoutine8000 + kData);
+    EXPECT_EQ(readFile(path("SOUND.bin")), kRoutine8000AtC0C5 + kData);
     EXPECT_EQ(dialogs.savePrompts, std::vector<std::string>{"Save PokEmul Sound File"});
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 Soundfile erfogreich erstellt !"});
     EXPECT_FALSE(promptShown());

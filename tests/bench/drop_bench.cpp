@@ -3,6 +3,7 @@
 // the listing area alone taking the same listing text, in the same run.
 
 #include "conversion/dropconversion.h"
+#include "conversion/sizedecision.h"
 #include "framework/testing.h"
 #include "shell/startup.h"
 #include "shell/window1.h"
@@ -68,7 +69,7 @@ void BM_WorstDropListingOn(benchmark::State& state)
 {
     for (auto _ : state)
         fw::testing::dropFiles(Window1(), {fixture->path});
-    if (Window1().Datengroesse <= 28478)
+    if (Window1().Datengroesse <= conversion::kLargestResult)
         state.SkipWithError("the worst case was not refused");
 }
 BENCHMARK(BM_WorstDropListingOn)->Unit(benchmark::kMillisecond)->MinTime(2.0);

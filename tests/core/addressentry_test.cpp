@@ -179,14 +179,22 @@ TEST_F(AddressEntry, RoutineIsRelocatedToTheAddress)
         EXPECT_EQ(headerByte(16 + offset) | (headerByte(16 + offset + 1) << 8), address) << offset;
 }
 
-TEST_F(AddressEntry, PokEmulRequestChangesNoHeader)
+TEST_F(AddressEntry, PokEmulRequestRelocatesItsRoutineAndHasNoHeader)
 {
     state.requestTarget = Target::PokEmul;
     state.HeaderLaenge = 115;
-    state.Datengroesse = 4;
+    state.Datengroesse = 121;
     EXPECT_EQ(confirm("C0C5").end, AddressEnd::Accepted);
     EXPECT_EQ(state.LowByteDatenAnfang, "&HC5");
     EXPECT_EQ(state.HighByteDatenAnfang, "&HC0");
     EXPECT_EQ(state.HeaderPC1600, kTemplatePC1600);
+    std::string relocated(kTemplatePokEmul);
+    relocateRoutine(relocated, 0, 0xC0C5);
+    EXPECT_EQ(state.HeaderPokeMul, relocated);
+    EXPECT_EQ(tokenAt(state.HeaderPokeMul, 2), 0xC1);  // CD 0F C1: the title output at C10Fh
+    EXPECT_EQ(tokenAt(state.HeaderPokeMul, 6), 0xC1);  // 21 38 C1: the data at C138h
+
+    // Another address for the same drop starts again from the template.
+    EXPECT_EQ(confirm("80C5").end, AddressEnd::Accepted);
     EXPECT_EQ(state.HeaderPokeMul, kTemplatePokEmul);
 }

@@ -122,7 +122,7 @@ TEST(DropConversion, AcceptedFile)
         EXPECT_EQ(outcome.windowTitle,
                   "recording-of-a-short-tone.wav / 58 Bytes / " + std::string(kiloHertz) + " kHz");
         EXPECT_EQ(outcome.listing, "DATA:\r\tDEFB 4,3,5,255\r");
-        EXPECT_EQ(outcome.message, "PC-1600 sound file size = 135 KB.");
+        EXPECT_EQ(outcome.message, "PC-1600 sound file size = 135 bytes.");
         EXPECT_EQ(state.BinZeile, "&H04&H03&H05&HFF");
         EXPECT_EQ(state.Datengroesse, 135);
         EXPECT_EQ(state.strZeile, periods({4, 3, 5}));
@@ -135,15 +135,16 @@ TEST(DropConversion, AcceptedFile)
     }
 }
 
-TEST(DropConversion, PokEmulDropCountsTheSoundDataAlone)
+TEST(DropConversion, PokEmulDropCountsTheWholeFile)
 {
     ConversionState state;
     const DropOutcome outcome = convertDrop(state, droppedFile(testwave::waveFile(periods({4, 3, 5}))),
                                             Target::PokEmul, false, "ger");
     EXPECT_EQ(outcome.end, DropEnd::Accepted);
     EXPECT_EQ(outcome.listing, "");
-    EXPECT_EQ(outcome.message, "PC1600 Soundfilegrösse = 4 KB.");
-    EXPECT_EQ(state.Datengroesse, 4);
+    // Routine, four sound data bytes and the two closing zeros.
+    EXPECT_EQ(outcome.message, "PC1600 Soundfilegrösse = 121 Bytes.");
+    EXPECT_EQ(state.Datengroesse, 121);
     EXPECT_EQ(state.HeaderLaenge, 115);
     EXPECT_EQ(state.HeaderPC1600, kTemplatePC1600);  // no program length for PokEmul
     EXPECT_EQ(state.HeaderPokeMul.size(), 460u);
@@ -172,11 +173,14 @@ TEST(DropConversion, SizeBoundariesForBothTargets)
         {12089, DropEnd::Accepted, true},
         {12090, DropEnd::Accepted, false},
         {12091, DropEnd::Accepted, true},
-        {28478, DropEnd::Accepted, false},
-        {28479, DropEnd::RefusedOnResultSize, true},
+        {28474, DropEnd::Accepted, true},
+        {28475, DropEnd::RefusedOnResultSize, true},
+        {28478, DropEnd::RefusedOnResultSize, true},
     };
     for (Target target : {Target::PC1600, Target::PokEmul}) {
-        const std::int64_t headerBytes = target == Target::PC1600 ? 131 : 0;
+        // Besides the sound data: file header and routine, or routine and
+        // the two closing zeros.
+        const std::int64_t headerBytes = target == Target::PC1600 ? 131 : 117;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.size) + (target == Target::PC1600 ? " PC-1600" : " PokEmul"));
             // Periods of 2 and the end mark make up the sound data.
@@ -218,7 +222,7 @@ TEST(DropConversion, LargestFileIsConvertedAndRefusedOnItsResult)
     EXPECT_EQ(outcome.end, DropEnd::RefusedOnResultSize);
     EXPECT_EQ(state.Datengroesse, 249978 + 131);
     EXPECT_EQ(outcome.message,
-              "PC-1600 sound file size = 250109KB. file size too large !\n Sound file is not created");
+              "PC-1600 sound file size = 250109 bytes. file size too large !\n Sound file is not created");
     EXPECT_EQ(outcome.listing.substr(0, 12), "DATA:\r\tDEFB ");
 }
 

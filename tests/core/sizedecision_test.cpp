@@ -69,24 +69,58 @@ TEST(SizeDecision, BoundariesAndMessages)
         std::optional<std::string> message;
     };
     const Case cases[] = {
-        {1, "eng", true, "PC-1600 sound file size = 1 KB."},
-        {12089, "eng", true, "PC-1600 sound file size = 12089 KB."},
-        {12089, "ger", true, "PC1600 Soundfilegrösse = 12089 KB."},
+        {1, "eng", true, "PC-1600 sound file size = 1 bytes."},
+        {2341, "eng", true, "PC-1600 sound file size = 2341 bytes."},
+        {12089, "eng", true, "PC-1600 sound file size = 12089 bytes."},
+        {12089, "ger", true, "PC1600 Soundfilegrösse = 12089 Bytes."},
         {12090, "eng", true, std::nullopt},
         {12090, "ger", true, std::nullopt},
-        {12091, "eng", true, "PC-1600 sound file size = 12091 KB.\nYou need a 32 KB memory extention in Slot 1 "},
-        {12091, "ger", true, "PC-1600 Soundfilegrösse = 12091 KB.\nBenötigt wird eine 32 KB Erweiterung in Slot 1 "},
-        {28477, "eng", true, "PC-1600 sound file size = 28477 KB.\nYou need a 32 KB memory extention in Slot 1 "},
-        {28478, "eng", true, std::nullopt},
-        {28478, "ger", true, std::nullopt},
-        {28479, "eng", false, "PC-1600 sound file size = 28479KB. file size too large !\n Sound file is not created"},
-        {28479, "ger", false, "PC1600 Soundfilegrösse = 28479KB. Soundfile ist zu gross! \n Soundfile wird nicht erstellt!"},
-        {249978, "eng", false, "PC-1600 sound file size = 249978KB. file size too large !\n Sound file is not created"},
+        {12091, "eng", true, "PC-1600 sound file size = 12091 bytes.\nYou need a 32 KB memory extention in Slot 1 "},
+        {12091, "ger", true, "PC-1600 Soundfilegrösse = 12091 Bytes.\nBenötigt wird eine 32 KB Erweiterung in Slot 1 "},
+        // EFFFh - 80C5h: the largest result that an address can hold.
+        {28474, "eng", true, "PC-1600 sound file size = 28474 bytes.\nYou need a 32 KB memory extention in Slot 1 "},
+        {28474, "ger", true, "PC-1600 Soundfilegrösse = 28474 Bytes.\nBenötigt wird eine 32 KB Erweiterung in Slot 1 "},
+        {28475, "eng", false, "PC-1600 sound file size = 28475 bytes. file size too large !\n Sound file is not created"},
+        {28475, "ger", false, "PC1600 Soundfilegrösse = 28475 Bytes. Soundfile ist zu gross! \n Soundfile wird nicht erstellt!"},
+        {28478, "eng", false, "PC-1600 sound file size = 28478 bytes. file size too large !\n Sound file is not created"},
+        {28479, "eng", false, "PC-1600 sound file size = 28479 bytes. file size too large !\n Sound file is not created"},
+        {249978, "eng", false, "PC-1600 sound file size = 249978 bytes. file size too large !\n Sound file is not created"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.size) + " " + std::string(c.language));
         const SizeDecision decision = decideSize(c.size, c.language);
         EXPECT_EQ(decision.accepted, c.accepted);
         EXPECT_EQ(decision.message, c.message);
+    }
+}
+
+TEST(PokEmulSize, CountsRoutineSoundDataAndClosingZeros)
+{
+    ConversionState state;
+    state.requestTarget = Target::PokEmul;
+    state.HeaderLaenge = 115;
+    state.HeaderPokeMul = kTemplatePokEmul;
+    state.Datengroesse = 2;  // one period byte and the end mark
+    countPokEmulFile(state);
+    EXPECT_EQ(state.Datengroesse, 119);  // the whole file
+    EXPECT_EQ(soundDataBytes(state), 2);
+    EXPECT_EQ(state.HeaderPokeMul, kTemplatePokEmul);
+    EXPECT_EQ(state.PrgLngLowByte, "");
+}
+
+TEST(PokEmulSize, SoundDataBytesUndoTheSizeStepOfEitherTarget)
+{
+    for (std::int64_t soundData : {1, 4, 28342}) {
+        SCOPED_TRACE(soundData);
+        ConversionState pc1600 = pc1600State(soundData);
+        patchProgramLength(pc1600);
+        EXPECT_EQ(soundDataBytes(pc1600), soundData);
+
+        ConversionState pokEmul;
+        pokEmul.requestTarget = Target::PokEmul;
+        pokEmul.HeaderLaenge = 115;
+        pokEmul.Datengroesse = soundData;
+        countPokEmulFile(pokEmul);
+        EXPECT_EQ(soundDataBytes(pokEmul), soundData);
     }
 }

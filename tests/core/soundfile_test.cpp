@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace conversion;
 using testwave::bytesOf;
 
@@ -63,10 +65,17 @@ TEST(SoundFile, PokEmulFileOfTheShortTone)
     EXPECT_EQ(file, kShortToneRoutine + kShortToneData);
 }
 
-TEST(SoundFile, PokEmulFileIgnoresTheAddress)
+TEST(SoundFile, PokEmulFileAtC0C5CarriesTheRelocatedRoutine)
 {
+    // C0C5h is 4000h above the assembled address: the high byte of each of
+    // the eight absolute operands grows by 40h, the ROM entries stay.
+    std::string routine = kShortToneRoutine;
+    for (std::size_t operand : {1u, 5u, 11u, 19u, 38u, 44u, 51u, 83u})
+        routine[operand + 1] = static_cast<char>(routine[operand + 1] + 0x40);
     ConversionState state;
-    EXPECT_EQ(soundFileFor(state, Target::PokEmul, "C0C5"), kShortToneRoutine + kShortToneData);
+    const std::string file = soundFileFor(state, Target::PokEmul, "C0C5");
+    EXPECT_EQ(file.substr(0, 7), bytesOf({0xCD, 0x0F, 0xC1, 0xF3, 0x21, 0x38, 0xC1}));
+    EXPECT_EQ(file, routine + kShortToneData);
 }
 
 TEST(SoundFile, PC1600FileAtC0C5CarriesTheAddressAndTheRelocatedRoutine)
@@ -103,7 +112,7 @@ TEST(SoundFile, PiecesAndRemaindersOfEitherCaseGiveTheSameByte)
     state.HeaderLaenge = 115;
     state.HeaderPokeMul = "&Hcd";  // only its first token is there; the rest reads 0
     state.BinZeile = "&Hfe&HFE&HFF";
-    state.Datengroesse = 3;
+    state.Datengroesse = 115 + 3 + 2;
     const std::string file = assembleSoundFile(state);
     EXPECT_EQ(file.size(), 120u);
     EXPECT_EQ(file.substr(0, 2), bytesOf({0xCD, 0x00}));
@@ -112,12 +121,53 @@ TEST(SoundFile, PiecesAndRemaindersOfEitherCaseGiveTheSameByte)
 
 TEST(SoundFile, SecondTryAfterAFailedWriteGivesOneWholeFileAtItsOwnAddress)
 {
-    ConversionState state;
-    const std::string first = soundFileFor(state, Target::PC1600, "C0C5");
-    ASSERT_EQ(enterAddress(state, "\r", "80C5", "eng").end, AddressEnd::Accepted);
-    const std::string second = assembleSoundFile(state);
+    for (Target target : {Target::PC1600, Target::PokEmul}) {
+        SCOPED_TRACE(savePrompt(target));
+        ConversionState state;
+        const std::string first = soundFileFor(state, target, "C0C5");
+        ASSERT_EQ(enterAddress(state, "\r", "80C5", "eng").end, AddressEnd::Accepted);
+        const std::string second = assembleSoundFile(state);
 
-    ConversionState fresh;
-    EXPECT_EQ(second, soundFileFor(fresh, Target::PC1600, "80C5"));
-    EXPECT_EQ(second.size(), first.size());
+        ConversionState fresh;
+        EXPECT_EQ(second, soundFileFor(fresh, target, "80C5"));
+        EXPECT_EQ(second.size(), first.size());
+    }
+}
+
+TEST(SoundFile, NoAcceptedAddressLoadsAByteAboveEFFF)
+{
+    struct Case {
+        Target target;
+        std::size_t unloadedBytes;  // the PC-1600 file header stays outside the memory
+    };
+    for (const Case& c : {Case{Target::PC1600, 16}, Case{Target::PokEmul, 0}}) {
+        SCOPED_TRACE(savePrompt(c.target));
+        ConversionState state;
+        soundFileFor(state, c.target, "80C5");
+        const std::int64_t highest = kHighestLoadAddress - state.Datengroesse;
+        char above[5];
+        std::snprintf(above, sizeof above, "%04X", static_cast<unsigned>(highest + 1));
+        EXPECT_EQ(enterAddress(state, "\r", above, "eng").end, AddressEnd::RefusedOnEnd);
+
+        char text[5];
+        std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(highest));
+        ASSERT_EQ(enterAddress(state, "\r", text, "eng").end, AddressEnd::Accepted);
+        const std::string file = assembleSoundFile(state);
+        const auto loaded = static_cast<std::int64_t>(file.size() - c.unloadedBytes);
+        EXPECT_LE(highest + loaded - 1, kHighestLoadAddress);
+    }
+}
+
+TEST(SoundFile, PokEmulFileOf119BytesIsRefusedAtEFFD)
+{
+    // One period byte and the end mark: 119 bytes, which from EFFDh would
+    // reach F073h.
+    ConversionState state;
+    const std::string wave = testwave::waveFile(testwave::periods({4}));
+    ASSERT_EQ(convertDrop(state, {wave, wave.size(), "A.wav"}, Target::PokEmul, false, "eng").end,
+              DropEnd::Accepted);
+    EXPECT_EQ(state.Datengroesse, 119);
+    EXPECT_EQ(enterAddress(state, "\r", "EFFD", "eng").end, AddressEnd::RefusedOnEnd);
+    EXPECT_EQ(enterAddress(state, "\r", "EF88", "eng").end, AddressEnd::Accepted);
+    EXPECT_EQ(assembleSoundFile(state).size(), 119u);
 }
