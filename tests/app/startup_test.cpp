@@ -5,6 +5,9 @@
 #include "shell/mainmenubar.h"
 #include "shell/start1.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+
 namespace apptest {
 namespace {
 
@@ -85,6 +88,21 @@ TEST(CentredOn, HalvesInDoublesTruncatedTowardZeroFromTheAreasOwnEdges)
         const WindowPosition position = CentredOn(testCase.area, 600, 451);
         EXPECT_EQ(position.left, testCase.left);
         EXPECT_EQ(position.top, testCase.top);
+    }
+}
+
+TEST_F(StartupTest, EachProgramNamesItsDesktopEntryAndShowsItsIcon)
+{
+    for (const char* language : {"eng", "ger"}) {
+        SCOPED_TRACE(language);
+        start(language);
+        const QString name = QStringLiteral("klangpresse-") + QLatin1String(language);
+        // The window class on X11 and the app id on Wayland.
+        EXPECT_EQ(QCoreApplication::applicationName(), name);
+        EXPECT_EQ(QGuiApplication::desktopFileName(), name);
+        const QIcon icon = window().widget()->windowIcon();
+        EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{48, 48}, {128, 128}, {256, 256}}));
+        ShutDown();
     }
 }
 
