@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace fw {
 
@@ -32,7 +33,8 @@ namespace {
 }
 
 // Reads in pieces of this size, so that a generous limit costs no more
-// memory than the file holds.
+// memory than the file holds, and a read never holds more than the limit
+// and one piece.
 constexpr std::size_t kReadPiece = 64 * 1024;
 
 // True where QSaveFile cannot make its temporary file only because the
@@ -113,17 +115,17 @@ std::string FileRef::readAtMost(std::size_t maxBytes) const
         fail("cannot open", path_, file.errorString());
     // Read until the file ends, not as far as its length says: the length
     // of a file in /proc, or of one that is still written, is not its end.
+    // Whole pieces are asked for even near the limit, as some files of the
+    // system answer only reads of a size they accept.
     std::string bytes;
+    std::vector<char> piece(kReadPiece);
     while (bytes.size() < maxBytes) {
-        const std::size_t had = bytes.size();
-        const std::size_t wanted = std::min(kReadPiece, maxBytes - had);
-        bytes.resize(had + wanted);
-        const qint64 got = file.read(bytes.data() + had, static_cast<qint64>(wanted));
+        const qint64 got = file.read(piece.data(), static_cast<qint64>(piece.size()));
         if (got < 0)
             fail("cannot read", path_, file.errorString());
-        bytes.resize(had + static_cast<std::size_t>(got));
         if (got == 0)
             break;
+        bytes.append(piece.data(), std::min(static_cast<std::size_t>(got), maxBytes - bytes.size()));
     }
     return bytes;
 }
