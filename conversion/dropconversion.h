@@ -15,7 +15,7 @@ void startDrop(ConversionState& state);
 // The dropped file after the size limit has passed.
 struct DroppedFile {
     std::string bytes;            // the whole file; empty when the drag held no file
-    std::uint64_t length = 0;     // as the file reference gives it
+    std::uint64_t length = 0;     // the bytes read, as the window title shows them
     std::string name;             // extension included, UTF-8
 };
 

@@ -22,6 +22,17 @@ std::optional<std::string> rangeHints(std::string_view language)
     return *withExtension + "\r\n" + *withoutExtension;
 }
 
+std::optional<std::string> unreadableFileMessage(std::string_view fileName, std::string_view language)
+{
+    constexpr Bilingual kBeforeName{"Die Datei \"", "The file \""};
+    constexpr Bilingual kAfterName{"\" kann nicht gelesen werden.", "\" cannot be read."};
+    auto before = choose(kBeforeName, language);
+    auto after = choose(kAfterName, language);
+    if (!before || !after)
+        return std::nullopt;
+    return *before + std::string(fileName) + *after;
+}
+
 std::optional<std::string> saveCancelledMessage(std::string_view language)
 {
     constexpr Bilingual kFirstLine{"Ups! Da ist ein Fehler passiert.",

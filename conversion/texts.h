@@ -62,6 +62,8 @@ inline constexpr Bilingual kSaved{
 
 // The range hints of the address prompt: both lines joined by "\r\n".
 std::optional<std::string> rangeHints(std::string_view language);
+// The message for a dropped file that cannot be opened or read, naming it.
+std::optional<std::string> unreadableFileMessage(std::string_view fileName, std::string_view language);
 // The message of a cancelled save dialog, two lines.
 std::optional<std::string> saveCancelledMessage(std::string_view language);
 

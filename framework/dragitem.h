@@ -7,8 +7,8 @@
 namespace fw {
 
 // What a drag carries, as the window's drag and drop events see it. Of a drag
-// of several files only the first counts; a drag of text or of a remote
-// address holds no file.
+// of several files only the first counts; a drag of text, of a remote
+// address or of a folder holds no file.
 class DragItem {
 public:
     DragItem() = default;

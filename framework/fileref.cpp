@@ -1,22 +1,89 @@
 #include "fileref.h"
 
 #include "errorreport.h"
+#include "fileseams.h"
 #include "qtbridge.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace fw {
+
+namespace seams {
+
+std::map<std::string, std::uint64_t>& reportedLengths()
+{
+    static std::map<std::string, std::uint64_t> lengths;
+    return lengths;
+}
+
+} // namespace seams
 
 namespace {
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, const QString& reason)
 {
     throw PlatformError(what + " \"" + path + "\": " + bridge::toStdString(reason));
+}
+
+// Reads in pieces of this size, so that a generous limit costs no more
+// memory than the file holds, and a read never holds more than the limit
+// and one piece.
+constexpr std::size_t kReadPiece = 64 * 1024;
+
+// True where QSaveFile cannot make its temporary file only because the
+// folder may not be written, while the file itself may: a plain write
+// succeeds there. A new file, or one the user may not write, is not such a
+// case.
+bool folderForbidsTemporaryFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isWritable())
+        return false;
+    return !QFileInfo(file.absolutePath()).isWritable();
+}
+
+// A write that the system cut short is taken up again, so that the call
+// that fails is one that says why.
+bool writeWhole(QFile& file, const char* data, qint64 size)
+{
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 now = file.write(data + written, size - written);
+        if (now <= 0)
+            return false;
+        written += now;
+    }
+    return true;
+}
+
+// Rewrites an existing file where it is. Its old content is held until the
+// new content is whole and is written back when the write fails, so that a
+// failure the system reports leaves the file as it was.
+void writeInPlace(const std::string& path, std::string_view bytes)
+{
+    QFile file(bridge::toQString(path));
+    // Unbuffered: a failure shows at the write that meets it, not at close.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        fail("cannot create", path, file.errorString());
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        fail("cannot create", path, file.errorString());
+
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.seek(0) && writeWhole(file, bytes.data(), size) && file.resize(size))
+        return;
+    const QString reason = file.errorString();
+    if (file.seek(0))
+        writeWhole(file, old.constData(), old.size());
+    file.resize(old.size());
+    fail("cannot write", path, reason);
 }
 
 } // namespace
@@ -30,6 +97,10 @@ std::string FileRef::name() const
 
 std::uint64_t FileRef::length() const
 {
+    if (const auto& faked = seams::reportedLengths(); !faked.empty()) {
+        if (const auto found = faked.find(path_); found != faked.end())
+            return found->second;
+    }
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(path_), error);
     if (error)
@@ -37,15 +108,26 @@ std::uint64_t FileRef::length() const
     return static_cast<std::uint64_t>(size);
 }
 
-std::string FileRef::readAll() const
+std::string FileRef::readAtMost(std::size_t maxBytes) const
 {
     QFile file(bridge::toQString(path_));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         fail("cannot open", path_, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        fail("cannot read", path_, file.errorString());
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // Read until the file ends, not as far as its length says: the length
+    // of a file in /proc, or of one that is still written, is not its end.
+    // Whole pieces are asked for even near the limit, as some files of the
+    // system answer only reads of a size they accept.
+    std::string bytes;
+    std::vector<char> piece(kReadPiece);
+    while (bytes.size() < maxBytes) {
+        const qint64 got = file.read(piece.data(), static_cast<qint64>(piece.size()));
+        if (got < 0)
+            fail("cannot read", path_, file.errorString());
+        if (got == 0)
+            break;
+        bytes.append(piece.data(), std::min(static_cast<std::size_t>(got), maxBytes - bytes.size()));
+    }
+    return bytes;
 }
 
 void FileRef::writeAll(std::string_view bytes) const
@@ -54,8 +136,15 @@ void FileRef::writeAll(std::string_view bytes) const
     // only when everything is written: a failure leaves an existing file as
     // it was.
     QSaveFile file(bridge::toQString(path_));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        // QSaveFile's own fallback would truncate the file and leave it half
+        // written on a failure; writeInPlace() puts the old content back.
+        if (folderForbidsTemporaryFile(file.fileName())) {
+            writeInPlace(path_, bytes);
+            return;
+        }
         fail("cannot create", path_, file.errorString());
+    }
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size) {
         const QString reason = file.errorString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,15 +16,23 @@ public:
     const std::string& path() const { return path_; }
     // The last component of the path, extension included (UTF-8).
     std::string name() const;
-    // The file's length in bytes; throws PlatformError when it cannot be read.
+    // The file's length in bytes, as the file system reports it: a file in
+    // /proc reports 0, and a file may grow after the question. Throws
+    // PlatformError when it cannot be had.
     std::uint64_t length() const;
 
-    // Reads the whole file as bytes, one char a byte, no encoding applied.
-    // Throws PlatformError (path and the system's reason) on failure.
-    std::string readAll() const;
+    // Reads the file's bytes from its start, one char a byte, no encoding
+    // applied, up to its end or `maxBytes`, whichever comes first: memory
+    // stays bounded whatever the file holds or reports. Throws PlatformError
+    // (path and the system's reason) when it cannot be opened or read.
+    std::string readAtMost(std::size_t maxBytes) const;
 
-    // Creates or replaces the file with exactly `bytes`. The write is atomic:
-    // on any failure an existing file is left as it was. Throws PlatformError.
+    // Creates or replaces the file with exactly `bytes`. The write is atomic
+    // wherever the folder lets a temporary file be made beside the file. In a
+    // folder that forbids that, an existing file that may be written is
+    // rewritten in place, and its old content is put back when the write
+    // fails. Either way a failure leaves an existing file as it was. Throws
+    // PlatformError.
     void writeAll(std::string_view bytes) const;
 
 private:

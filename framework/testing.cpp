@@ -2,6 +2,7 @@
 
 #include "control.h"
 #include "dialogseams.h"
+#include "fileseams.h"
 #include "qtbridge.h"
 #include "savedialog.h"
 #include "window.h"
@@ -47,6 +48,13 @@ DialogRecorder::DialogRecorder(std::optional<std::string> savePath) : savePath_(
 }
 
 DialogRecorder::~DialogRecorder() { resetDialogHandlers(); }
+
+ReportedLength::ReportedLength(std::string path, std::uint64_t length) : path_(std::move(path))
+{
+    seams::reportedLengths()[path_] = length;
+}
+
+ReportedLength::~ReportedLength() { seams::reportedLengths().erase(path_); }
 
 void finishDrop()
 {

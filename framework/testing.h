@@ -5,6 +5,7 @@
 
 #include "dragitem.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +47,20 @@ public:
 
 private:
     std::optional<std::string> savePath_;
+};
+
+// While it lives, FileRef::length() of the file at `path` reports `length`
+// whatever the file holds, as a file in /proc does (it reports 0) or one
+// that grows after the question. Reading the file still reads the file.
+class ReportedLength {
+public:
+    ReportedLength(std::string path, std::uint64_t length);
+    ~ReportedLength();
+    ReportedLength(const ReportedLength&) = delete;
+    ReportedLength& operator=(const ReportedLength&) = delete;
+
+private:
+    std::string path_;
 };
 
 // Delivers real Qt drag and drop events to the window's content widget:

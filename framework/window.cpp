@@ -11,6 +11,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
@@ -37,7 +38,8 @@ Window* eventWindow = nullptr;
 std::vector<Window*> openedWindows;
 
 // What a drag carries as the program sees it: its first item, when that is
-// a local file; further items are not looked at.
+// a local file; further items are not looked at. A folder is no file to
+// read, so a drag of one holds no file.
 DragItem dragItemOf(const QMimeData* mime)
 {
     if (!mime || !mime->hasUrls() || mime->urls().isEmpty())
@@ -45,7 +47,10 @@ DragItem dragItemOf(const QMimeData* mime)
     const QUrl first = mime->urls().constFirst();
     if (!first.isLocalFile())
         return DragItem();
-    return DragItem(FileRef(bridge::toStdString(first.toLocalFile())));
+    const QString path = first.toLocalFile();
+    if (QFileInfo(path).isDir())
+        return DragItem();
+    return DragItem(FileRef(bridge::toStdString(path)));
 }
 
 // "Cmd+Q" is Ctrl+Q here; Qt shows it the platform's way.

@@ -7,9 +7,11 @@
 #include "conversion/texts.h"
 #include "conversion/wavecheck.h"
 #include "framework/color.h"
+#include "framework/errorreport.h"
 #include "framework/messagebox.h"
 #include "shell/app.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -18,6 +20,33 @@ void showMessage(const std::optional<std::string>& text)
 {
     if (text)
         fw::messageBox(*text);
+}
+
+enum class Taken { Whole, TooLarge, Unreadable };
+
+// Reads the dropped file into `file`. The reported length decides before
+// anything is read; the read then stops one byte past the limit, so that a
+// file that holds more than it reports (one in /proc, one still growing) is
+// refused on its content and cannot take all memory either.
+Taken takeFile(const fw::FileRef& dropped, conversion::DroppedFile& file)
+{
+    try {
+        if (!conversion::withinSizeLimit(dropped.length()))
+            return Taken::TooLarge;
+        file.bytes = dropped.readAtMost(static_cast<std::size_t>(conversion::kMaxWaveFileBytes) + 1);
+    } catch (const fw::PlatformError&) {
+        // Gone since the drag, or not readable by this user: the drop
+        // refuses it in the user's language instead of the system's report.
+        return Taken::Unreadable;
+    }
+    if (!conversion::withinSizeLimit(file.bytes.size())) {
+        file.bytes.clear();
+        return Taken::TooLarge;
+    }
+    // The title names what was read, which is what gets converted.
+    file.length = file.bytes.size();
+    file.name = dropped.name();
+    return Taken::Whole;
 }
 
 } // namespace
@@ -33,16 +62,17 @@ void Window1::Event_DropObject(fw::DragItem& item, int)
 
     conversion::DroppedFile file;
     if (item.holdsFile()) {
-        const fw::FileRef& dropped = item.file();
-        // The length decides before anything is read, so that one large
-        // drop cannot take all memory.
-        file.length = dropped.length();
-        if (!conversion::withinSizeLimit(file.length)) {
+        switch (takeFile(item.file(), file)) {
+        case Taken::TooLarge:
             refuseOversizedFile(listingOption);
             return;
+        case Taken::Unreadable:
+            showMessage(conversion::unreadableFileMessage(item.file().name(), language));
+            hideAddressPrompt();
+            return;
+        case Taken::Whole:
+            break;
         }
-        file.bytes = dropped.readAll();
-        file.name = dropped.name();
 
         LabelDragAndDrop().setTextColor(fw::kRed);
         if (listingOption) {

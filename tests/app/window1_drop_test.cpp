@@ -1,8 +1,11 @@
 #include "appfixture.h"
 
 #include "framework/color.h"
+#include "tests/permissions.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 namespace apptest {
 namespace {
@@ -171,12 +174,114 @@ TEST_F(DropTest, DragOfTextIsRefusedAsNotPcmAndLeavesPromptColourAndPicture)
     EXPECT_FALSE(promptShown());
 }
 
-TEST_F(DropTest, UnreadableFileGoesToTheErrorReport)
+// The length a file reports is not always its content's: a file in /proc
+// reports 0, and a file may grow between the question and the read. The
+// content decides too, and no more than one byte past the limit is read.
+struct MisreportedLength {
+    const char* what;
+    std::uint64_t reported;
+    std::size_t samples;
+    bool accepted;
+};
+
+class MisreportedLengthTest : public AppTest, public ::testing::WithParamInterface<MisreportedLength> {};
+
+TEST_P(MisreportedLengthTest, ContentLongerThanTheLimitIsRefusedOnSize)
 {
+    const MisreportedLength& c = GetParam();
     start("eng");
-    drop(path("missing.wav"));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("missing.wav"), std::string::npos);
+    class Window1& w = window();
+    std::string samples;
+    for (std::size_t i = 0; i < c.samples; ++i)
+        samples += (i % 4 < 2) ? '\xC0' : '\x40';
+    const std::string wave = writeFile("grows.wav", makeWave(samples));
+    const fw::testing::ReportedLength reported(wave, c.reported);
+
+    drop(wave);
+
+    if (c.accepted) {
+        EXPECT_EQ(w.title(), "grows.wav / " + std::to_string(44 + c.samples) + " Bytes / 8 kHz");
+        EXPECT_EQ(w.strZeile.size(), c.samples);
+        EXPECT_TRUE(promptShown());
+    } else {
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{".wav file size too large !"});
+        EXPECT_EQ(w.title(), "Wave to PC1600 sound converter");
+        EXPECT_EQ(w.Label3().text(), "Use sample format 6000 Hz - 11025 Hz / 8 bit depth / PCM / mono");
+        EXPECT_EQ(w.strZeile, "");
+        EXPECT_FALSE(promptShown());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallerThanTheContent, MisreportedLengthTest,
+    ::testing::Values(MisreportedLength{"NoneReportedWithinTheLimit", 0, 1000, true},
+                      MisreportedLength{"NoneReportedOneByteOver", 0, 500001 - 44, false},
+                      MisreportedLength{"SomeReportedFarOver", 100, 4'000'000, false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+// A file that cannot be read gets a refusal in the build's language that
+// names it, where a header refusal would come: the prompt of an earlier drop
+// is hidden, and nothing else of the window changes.
+struct UnreadableFile {
+    const char* what;
+    const char* language;
+    bool withoutReadRight;  // else the file is gone by the time of the drop
+    const char* message;
+};
+
+class UnreadableFileTest : public AppTest, public ::testing::WithParamInterface<UnreadableFile> {};
+
+TEST_P(UnreadableFileTest, IsRefusedWithAMessageNamingIt)
+{
+    const UnreadableFile& c = GetParam();
+    if (c.withoutReadRight)
+        RUN_WITHOUT_OVERRIDE_RIGHTS();
+    start(c.language);
+    class Window1& w = window();
+    choose("OptionDefBWindow");
+    dropWave("good.wav", makeWave(kThreePeriods));
+    ASSERT_TRUE(promptShown());
+    const std::string listing = w.TextAreaCodeAusgabe().text();
+    dialogs.messages.clear();
+
+    const std::string unreadable = path("Ton 2.wav");
+    if (c.withoutReadRight) {
+        writeFile("Ton 2.wav", makeWave(kThreePeriods));
+        QFile::setPermissions(QString::fromStdString(unreadable), QFile::WriteOwner);
+    }
+    drop(unreadable);
+
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.message});
+    EXPECT_FALSE(promptShown());
+    EXPECT_EQ(w.strZeile, "");
+    EXPECT_EQ(w.BinStringPC1600, "");
+    EXPECT_EQ(w.title(), "good.wav / 58 Bytes / 8 kHz");
+    EXPECT_EQ(w.TextAreaCodeAusgabe().text(), listing);
+    EXPECT_EQ(w.LabelDragAndDrop().textColor(), fw::kRed);  // the drag feedback's colour
+    EXPECT_EQ(w.Label3().text(), "Wavefile Format OK!" + std::string(23, ' '));
+    EXPECT_TRUE(dialogs.savePrompts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GoneOrLocked, UnreadableFileTest,
+    ::testing::Values(
+        UnreadableFile{"GoneEnglish", "eng", false, "The file \"Ton 2.wav\" cannot be read."},
+        UnreadableFile{"GoneGerman", "ger", false, "Die Datei \"Ton 2.wav\" kann nicht gelesen werden."},
+        UnreadableFile{"NoReadRight", "eng", true, "The file \"Ton 2.wav\" cannot be read."}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+TEST_F(DropTest, FolderIsADragWithoutAFile)
+{
+    start("ger");
+    class Window1& w = window();
+    const std::string folderPath = path("Aufnahmen.wav");
+    QDir().mkdir(QString::fromStdString(folderPath));
+
+    drop(folderPath);
+
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Falsches .Wav Format - Kein PCM !"});
+    EXPECT_TRUE(w.Canvas1().visible());
+    EXPECT_EQ(w.strZeile, "");
     EXPECT_FALSE(promptShown());
 }
 

@@ -1,7 +1,10 @@
 #include "appfixture.h"
 
+#include "tests/permissions.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace apptest {
 namespace {
@@ -109,28 +112,59 @@ TEST_F(SaveTest, CancelledDialogWritesNothingAndHidesThePrompt)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);  // the dropped file only
 }
 
-TEST_F(SaveTest, UnwritableDestinationIsReportedAndLeavesTheOldFileAndThePrompt)
-{
-    start("eng");
-    const std::string locked = path("locked");
-    QDir().mkdir(QString::fromStdString(locked));
-    const std::string existing = locked + "/SOUND.bin";
-    std::ofstream(existing, std::ios::binary) << "old content";
-    QFile::setPermissions(QString::fromStdString(locked), QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(QString::fromStdString(locked)).isWritable())
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+// A destination in a folder that may not be written: a file there that may
+// be written is replaced; one that may not, or a new one, cannot be, which
+// is reported, keeps the old file and keeps the prompt for another try.
+struct LockedDestination {
+    const char* what;
+    bool fileThere;
+    bool fileWritable;
+    bool written;
+};
 
-    dialogs.answerSaveWith(existing);
+class LockedDestinationTest : public AppTest, public ::testing::WithParamInterface<LockedDestination> {};
+
+TEST_P(LockedDestinationTest, IsWrittenWhereTheFileMayBe)
+{
+    RUN_WITHOUT_OVERRIDE_RIGHTS();
+    const LockedDestination& c = GetParam();
+    start("eng");
+    permissions::LockedFolder locked(folder.filePath(QStringLiteral("locked")));
+    const std::string destination = locked.file("SOUND.bin");
+    if (c.fileThere) {
+        std::ofstream(destination, std::ios::binary) << "old content";
+        if (!c.fileWritable)
+            QFile::setPermissions(QString::fromStdString(destination), QFile::ReadOwner);
+    }
+    locked.lock();
+
+    dialogs.answerSaveWith(destination);
     dropWave(kName, makeWave(kThreePeriods));
     dialogs.messages.clear();
     typeAddress("80C5");
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find(existing), std::string::npos);
-    EXPECT_EQ(readFile(existing), "old content");
-    EXPECT_TRUE(promptShown());
-    QFile::setPermissions(QString::fromStdString(locked), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (c.written) {
+        EXPECT_EQ(dialogs.messages[0], "PC-1600 soundfile successfully created !");
+        EXPECT_EQ(readFile(destination),
+                  hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData);
+        EXPECT_FALSE(promptShown());
+    } else {
+        EXPECT_NE(dialogs.messages[0].find(destination), std::string::npos) << dialogs.messages[0];
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(destination)), c.fileThere);
+        if (c.fileThere) {
+            EXPECT_EQ(readFile(destination), "old content");
+        }
+        EXPECT_TRUE(promptShown());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FileKinds, LockedDestinationTest,
+    ::testing::Values(LockedDestination{"WritableFileIsReplaced", true, true, true},
+                      LockedDestination{"ReadOnlyFileIsKept", true, false, false},
+                      LockedDestination{"NewFileCannotBeMade", false, false, false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(SaveTest, DestinationThatIsAFolderIsReportedAndCanBeRetried)
 {

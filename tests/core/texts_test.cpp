@@ -26,6 +26,13 @@ TEST(Texts, SaveCancelledMessageHasTwoLines)
     EXPECT_EQ(saveCancelledMessage("xx"), std::nullopt);
 }
 
+TEST(Texts, UnreadableFileMessageNamesTheFileAsItIs)
+{
+    EXPECT_EQ(unreadableFileMessage("Ton 1.wav", "eng"), "The file \"Ton 1.wav\" cannot be read.");
+    EXPECT_EQ(unreadableFileMessage("Grüße.wav", "ger"), "Die Datei \"Grüße.wav\" kann nicht gelesen werden.");
+    EXPECT_EQ(unreadableFileMessage("a.wav", "xx"), std::nullopt);
+}
+
 TEST(Texts, SavedMessageNamesThePC1600ForBothTargets)
 {
     EXPECT_EQ(choose(texts::kSaved, "eng"), "PC-1600 soundfile successfully created !");

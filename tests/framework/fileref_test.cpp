@@ -1,6 +1,8 @@
 #include "framework/fileref.h"
 
 #include "framework/errorreport.h"
+#include "framework/testing.h"
+#include "tests/permissions.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -35,14 +37,56 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(Files, ReadAllGivesEveryByteUnchanged)
+// Reads back what a test wrote, whatever its size.
+std::string readBack(const fw::FileRef& file)
+{
+    return file.readAtMost(std::size_t{1} << 30);
+}
+
+TEST_F(Files, ReadGivesEveryByteUnchanged)
 {
     put(path("a b.wav"), allByteValues());
     const fw::FileRef file(path("a b.wav"));
-    EXPECT_EQ(file.readAll(), allByteValues());
+    EXPECT_EQ(readBack(file), allByteValues());
     EXPECT_EQ(file.length(), 260u);
     EXPECT_EQ(file.name(), "a b.wav");
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(file.path())));
+}
+
+TEST_F(Files, ReadStopsAtTheLimitOrAtTheEnd)
+{
+    std::string content;
+    for (int i = 0; i < 200'000; ++i)
+        content += static_cast<char>(i * 7 % 251);
+    put(path("long.wav"), content);
+    const fw::FileRef file(path("long.wav"));
+    // Around the size the file is read in, and around its end.
+    const struct {
+        std::size_t limit;
+        std::size_t read;
+    } cases[] = {{0, 0},           {1, 1},           {65'536, 65'536},   {65'537, 65'537},
+                 {199'999, 199'999}, {200'000, 200'000}, {200'001, 200'000}, {std::size_t{1} << 40, 200'000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        EXPECT_EQ(file.readAtMost(c.limit), content.substr(0, c.read));
+    }
+}
+
+TEST_F(Files, EndlessFileIsReadOnlyToTheLimit)
+{
+    EXPECT_EQ(fw::FileRef("/dev/zero").readAtMost(500'001), std::string(500'001, '\0'));
+}
+
+TEST_F(Files, ReportedLengthCanBeMadeToDifferFromTheContent)
+{
+    put(path("grows.wav"), std::string(1000, 'g'));
+    const fw::FileRef file(path("grows.wav"));
+    {
+        const fw::testing::ReportedLength reported(file.path(), 0);
+        EXPECT_EQ(file.length(), 0u);
+        EXPECT_EQ(file.readAtMost(600), std::string(600, 'g'));
+    }
+    EXPECT_EQ(file.length(), 1000u);
 }
 
 TEST_F(Files, MissingFileFailsWithItsPathAndTheReason)
@@ -50,7 +94,7 @@ TEST_F(Files, MissingFileFailsWithItsPathAndTheReason)
     const fw::FileRef file(path("gone.wav"));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file.path())));
     try {
-        file.readAll();
+        (void)file.readAtMost(100);
         FAIL() << "a missing file was read";
     } catch (const fw::PlatformError& error) {
         EXPECT_EQ(std::string(error.what()), "cannot open \"" + path("gone.wav") + "\": No such file or directory");
@@ -69,7 +113,7 @@ TEST_F(Files, WriteAllCreatesAndReplacesWithExactlyTheBytes)
     const fw::FileRef file(path("SOUND.bin"));
     file.writeAll(std::string(1000, 'x'));
     file.writeAll(allByteValues());
-    EXPECT_EQ(file.readAll(), allByteValues());
+    EXPECT_EQ(readBack(file), allByteValues());
 }
 
 TEST_F(Files, WriteIntoAFileTakenForAFolderFailsNamingThePath)
@@ -121,8 +165,79 @@ TEST_F(Files, FailedWriteLeavesTheExistingFileAsItWas)
         const std::string message = error.what();
         EXPECT_EQ(message.rfind("cannot write \"" + path("SOUND.bin") + "\": ", 0), 0u) << message;
     }
-    EXPECT_EQ(file.readAll(), "old content");
+    EXPECT_EQ(readBack(file), "old content");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("SOUND.bin")});
+}
+
+// A folder that may not be written: the atomic write cannot make its
+// temporary file there, but a file in it that may be written is still
+// replaced, in place.
+struct LockedFolderCase {
+    const char* what;
+    bool fileThere;
+    bool fileWritable;
+    bool written;
+};
+
+class LockedFolderWrite : public Files, public ::testing::WithParamInterface<LockedFolderCase> {};
+
+TEST_P(LockedFolderWrite, ReplacesOnlyAWritableFileAndLeavesNoTrace)
+{
+    RUN_WITHOUT_OVERRIDE_RIGHTS();
+    const LockedFolderCase& c = GetParam();
+    permissions::LockedFolder folder(dir.filePath(QStringLiteral("locked")));
+    const std::string target = folder.file("SOUND.bin");
+    // Longer than the new content: a file replaced in place must end where that does.
+    const std::string old(1000, 'o');
+    if (c.fileThere) {
+        put(target, old);
+        if (!c.fileWritable)
+            QFile::setPermissions(QString::fromStdString(target), QFile::ReadOwner);
+    }
+    folder.lock();
+
+    const fw::FileRef file(target);
+    try {
+        file.writeAll(allByteValues());
+        EXPECT_TRUE(c.written) << "the write succeeded";
+    } catch (const fw::PlatformError& error) {
+        const std::string message = error.what();
+        EXPECT_FALSE(c.written) << message;
+        EXPECT_EQ(message.rfind("cannot create \"" + target + "\": ", 0), 0u) << message;
+    }
+
+    if (c.fileThere) {
+        EXPECT_EQ(readBack(file), c.written ? allByteValues() : old);
+    }
+    const QStringList expected = c.fileThere ? QStringList{QStringLiteral("SOUND.bin")} : QStringList{};
+    EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Files | QDir::Hidden), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileKinds, LockedFolderWrite,
+    ::testing::Values(LockedFolderCase{"WritableFile", true, true, true},
+                      LockedFolderCase{"ReadOnlyFile", true, false, false},
+                      LockedFolderCase{"NoFileYet", false, false, false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+TEST_F(Files, FailedWriteInPlaceLeavesTheExistingFileAsItWas)
+{
+    RUN_WITHOUT_OVERRIDE_RIGHTS();
+    permissions::LockedFolder folder(dir.filePath(QStringLiteral("locked")));
+    const std::string target = folder.file("SOUND.bin");
+    put(target, "old content");
+    folder.lock();
+
+    const fw::FileRef file(target);
+    try {
+        const FileSizeLimit limit(4096);
+        file.writeAll(std::string(100'000, 'n'));
+        FAIL() << "the write went past the size limit";
+    } catch (const fw::PlatformError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message, "cannot write \"" + target + "\": File too large");
+    }
+    EXPECT_EQ(readBack(file), "old content");
 }
 
 } // namespace

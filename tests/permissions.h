@@ -1,0 +1,96 @@
+#pragma once
+
+// Tests of what a folder's or a file's permissions forbid. Root passes every
+// permission check, and CI runs as root; so, as root, such a test runs again
+// in a child process that keeps user 0 but has dropped every capability
+// (setpriv). The child meets the permission bits as the files' owner does,
+// and still reaches the build folder, wherever the clone lies.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace permissions {
+
+inline constexpr char kChildMark[] = "KLANGPRESSE_WITHOUT_OVERRIDE_RIGHTS";
+
+struct Rerun {
+    bool ranInChild = false;            // the child's outcome is this test's
+    std::optional<std::string> cannot;  // why no child could run
+};
+
+// Runs the current test in a child without root's rights when this process
+// has them; otherwise does nothing, and the test goes on here.
+inline Rerun rerunWithoutOverrideRights()
+{
+    if (geteuid() != 0 || qEnvironmentVariableIsSet(kChildMark))
+        return {};
+
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromStdString(std::string(test.test_suite_name()) + "." + test.name());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--inh-caps=-all"), QStringLiteral("--ambient-caps=-all"),
+                 QStringLiteral("--bounding-set=-all"), QStringLiteral("--"),
+                 QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + name});
+    if (!child.waitForStarted())
+        return {false, "setpriv cannot be started: " + child.errorString().toStdString()};
+    child.waitForFinished(-1);
+    const std::string output = QString::fromLocal8Bit(child.readAll()).toStdString();
+
+    // No test line at all: setpriv itself failed, lacking the right to drop rights.
+    if (output.find("[==========]") == std::string::npos)
+        return {false, "root's rights cannot be dropped: " + output};
+    const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+        && output.find("[  PASSED  ] 1 test.") != std::string::npos;
+    EXPECT_TRUE(passed) << "run without root's rights:\n" << output;
+    return {true, std::nullopt};
+}
+
+// A folder whose write right is taken away while the object lives, so that
+// nothing can be made in it; the right is given back for the clean-up.
+class LockedFolder {
+public:
+    explicit LockedFolder(QString path) : path_(std::move(path))
+    {
+        QDir().mkpath(path_);
+    }
+    ~LockedFolder() { unlock(); }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+
+    void lock() { QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner); }
+    void unlock()
+    {
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    std::string path() const { return path_.toStdString(); }
+    std::string file(const char* name) const { return (path_ + '/' + QLatin1String(name)).toStdString(); }
+
+private:
+    QString path_;
+};
+
+} // namespace permissions
+
+// Ends the test here when it ran in a child (as root) or cannot run at all.
+#define RUN_WITHOUT_OVERRIDE_RIGHTS()                                              \
+    do {                                                                           \
+        const ::permissions::Rerun rerun_ = ::permissions::rerunWithoutOverrideRights(); \
+        if (rerun_.cannot)                                                         \
+            GTEST_SKIP() << *rerun_.cannot;                                        \
+        if (rerun_.ranInChild)                                                     \
+            return;                                                                \
+    } while (false)
