@@ -17,6 +17,8 @@ Control::Control(Window& window, std::string name, QWidget* widget)
         part->setAcceptDrops(false);
     // A child created after its window is shown stays hidden unless told.
     widget_->show();
+    const QRect geometry = widget_->geometry();
+    bounds_ = {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
 }
 
 Control::~Control()
@@ -25,15 +27,11 @@ Control::~Control()
     delete widget_;
 }
 
-int Control::left() const { return widget_->x(); }
-int Control::top() const { return widget_->y(); }
-int Control::width() const { return widget_->width(); }
-int Control::height() const { return widget_->height(); }
-
 void Control::setBounds(int left, int top, int width, int height)
 {
+    bounds_ = {left, top, width, height};
     widget_->setGeometry(left, top, width, height);
-    geometryChanged();
+    window_.fitTexts();
 }
 
 bool Control::visible() const
@@ -49,13 +47,25 @@ void Control::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
 
 void Control::setFontSize(int size)
 {
+    fontSize_ = size;
+    widget_->setFont(chosenFont());
+    window_.fitTexts();
+}
+
+QFont Control::chosenFont() const
+{
     QFont font = QApplication::font(widget_);
     // Sizes are typographic points at 72 per inch, as the program's layout
     // was drawn: a size of 24 fits a label 29 pixels high.
-    if (size > 0)
-        font.setPixelSize(size);
-    widget_->setFont(font);
-    geometryChanged();
+    if (fontSize_ > 0)
+        font.setPixelSize(fontSize_);
+    return font;
+}
+
+std::optional<Rect> Control::fitText(const TextRoom&)
+{
+    widget_->setGeometry(bounds_.left, bounds_.top, bounds_.width, bounds_.height);
+    return std::nullopt;
 }
 
 void Control::setFocus()

@@ -2,12 +2,13 @@
 
 #include "errorreport.h"
 #include "qtbridge.h"
+#include "textfit.h"
 #include "window.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
-
-#include <algorithm>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace fw {
 
@@ -47,16 +48,30 @@ std::string RadioButton::caption() const
 void RadioButton::setCaption(std::string_view caption)
 {
     asRadioButton(widget())->setText(bridge::toQString(caption));
-    geometryChanged();
+    window().fitTexts();
 }
 
-void RadioButton::geometryChanged()
+std::optional<Rect> RadioButton::fitText(const TextRoom& room)
 {
-    QWidget* button = widget();
-    const int needed = button->sizeHint().width();
-    const int room = button->parentWidget() ? button->parentWidget()->width() - button->x() : needed;
-    if (button->width() < needed)
-        button->resize(std::min(needed, std::max(room, button->width())), button->height());
+    QRadioButton* button = asRadioButton(widget());
+    const QString caption = button->text();
+    // The width takes in the indicator before the caption; the height is the
+    // caption's own, as the button centres it.
+    const auto measure = [button, &caption](const QFont& font, int) {
+        const QFontMetrics metrics(font);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.fontMetrics = metrics;
+        option.text = caption;
+        // Measured as the button measures itself for its size hint.
+        const QSize text = button->style()->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, caption).size();
+        const QSize whole = button->style()->sizeFromContents(QStyle::CT_RadioButton, &option, text, button);
+        return QSize(whole.width(), text.height());
+    };
+    const FittedText fitted = fitTextInto(bounds(), Alignment::Left, room, chosenFont(), measure, false);
+    button->setFont(fitted.font);
+    button->setGeometry(fitted.shown);
+    return Rect{fitted.shown.x(), fitted.shown.y(), fitted.shown.width(), fitted.shown.height()};
 }
 
 bool RadioButton::value() const { return asRadioButton(widget())->isChecked(); }

@@ -33,10 +33,10 @@ public:
     // For the layer: runs the bound handler under the error report.
     void raiseAction();
 
-protected:
-    // A caption wider than the button widens it, up to the window's edge:
-    // fonts differ from desktop to desktop, and a caption is never cut off.
-    void geometryChanged() override;
+    // A caption wider than the button widens it to the right, as far as the
+    // window and its neighbours let it, then takes a smaller font: fonts
+    // differ from desktop to desktop, and a caption is never cut off.
+    std::optional<Rect> fitText(const TextRoom& room) override;
 
 private:
     ActionHandler action_;

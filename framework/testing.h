@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QPalette;
 class QWidget;
 
 namespace fw {
@@ -71,6 +72,8 @@ void dropText(Window& window, const std::string& text);
 // The window's drop handler runs just after the drop event; this runs it
 // now, for tests that send their own QDropEvent.
 void finishDrop();
+// Enter and move, and the drag stays over the window.
+void dragOver(Window& window, const std::vector<std::string>& paths);
 // Enter and move without a drop, then leave.
 void dragAcrossAndLeave(Window& window, const std::vector<std::string>& paths);
 
@@ -89,6 +92,10 @@ bool chooseMenuCommand(Window& window, std::string_view itemName);
 void pressKey(Control& control, int qtKey, std::string_view text = {});
 // Presses and releases the left mouse button in the middle of the control.
 void click(Control& control);
+
+// A dark desktop palette like those of the common desktops' dark themes:
+// light text on dark grey, for trying the program in dark mode.
+QPalette darkPalette();
 
 } // namespace testing
 } // namespace fw

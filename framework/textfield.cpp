@@ -6,7 +6,10 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <limits>
 
 namespace fw {
@@ -84,6 +87,28 @@ std::string TextField::text() const
 void TextField::setText(std::string_view text)
 {
     asLineEdit(widget())->setText(bridge::toQString(text));
+}
+
+std::optional<Rect> TextField::fitText(const TextRoom&)
+{
+    QLineEdit* field = asLineEdit(widget());
+    const QFont font = chosenFont();
+    const Rect given = bounds();
+    // What the frame and the margins leave of the field's height for a line.
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = QRect(0, 0, given.width, given.height);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QRect line = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                           .marginsRemoved(field->textMargins());
+    const int missing = std::max(0, QFontMetrics(font).height() - line.height());
+    const Rect shown{given.left, given.top - missing / 2, given.width, given.height + missing};
+    field->setFont(font);
+    field->setGeometry(shown.left, shown.top, shown.width, shown.height);
+    return shown;
 }
 
 bool TextField::raiseKeyDown(const std::string& key)

@@ -36,6 +36,10 @@ public:
     // whether the key is consumed.
     bool raiseKeyDown(const std::string& key);
 
+    // A field too low for a line of the desktop's font grows about its
+    // middle, so that what is typed shows whole.
+    std::optional<Rect> fitText(const TextRoom& room) override;
+
 private:
     KeyDownHandler keyDown_;
 };

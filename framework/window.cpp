@@ -162,6 +162,8 @@ struct Window::Native {
     void autoEnableItemsOf(MenuItem& menu);
     void choose(MenuItem& item);
 
+    void desktopChanged();
+
     void dragEnter(QDragEnterEvent& event);
     void dragMove(QDragMoveEvent& event);
     void dragLeave(QDragLeaveEvent& event);
@@ -205,6 +207,13 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override { native_.dragMove(*event); }
     void dragLeaveEvent(QDragLeaveEvent* event) override { native_.dragLeave(*event); }
     void dropEvent(QDropEvent* event) override { native_.drop(*event); }
+    // The controls follow the desktop's font and palette when they change.
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+            native_.desktopChanged();
+        QWidget::changeEvent(event);
+    }
 
 private:
     Native& native_;
@@ -353,6 +362,13 @@ void Window::Native::choose(MenuItem& item)
         showItem(item);
 }
 
+void Window::Native::desktopChanged()
+{
+    for (const auto& [name, control] : owner.controls_)
+        control->desktopChanged();
+    owner.fitTexts();
+}
+
 void Window::Native::dragEnter(QDragEnterEvent& event)
 {
     if (!content->acceptDrops()) {
@@ -464,6 +480,7 @@ void Window::setSize(int width, int height)
 {
     native_->size = QSize(width, height);
     native_->applySize(true);
+    fitTexts();
 }
 
 void Window::setMinimumSize(int width, int height)
@@ -563,6 +580,76 @@ Window* Window::raisingWindow()
 
 Window::EventScope::EventScope(Window& window) : previous_(eventWindow) { eventWindow = &window; }
 Window::EventScope::~EventScope() { eventWindow = previous_; }
+
+namespace {
+
+// The gap a grown text keeps to the window's edge and to its neighbours.
+constexpr int kEdgeMargin = 8;
+constexpr int kNeighbourGap = 2;
+
+bool overlapsAcross(const Rect& a, const Rect& b) { return a.left < b.right() && b.left < a.right(); }
+bool overlapsDown(const Rect& a, int top, int bottom) { return a.top < bottom && top < a.bottom(); }
+
+} // namespace
+
+void Window::fitTexts()
+{
+    if (fitting_)
+        return;
+    fitting_ = true;
+    std::vector<Control*> order;
+    for (const auto& [name, control] : controls_)
+        order.push_back(control.get());
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+        return a->top() != b->top() ? a->top() < b->top() : a->left() < b->left();
+    });
+
+    // What each control takes once fitted: its text's rectangle; before, its bounds.
+    std::map<const Control*, Rect> taken;
+    const auto takenBy = [&taken](const Control& control) {
+        const auto found = taken.find(&control);
+        return found != taken.end() ? found->second : control.bounds();
+    };
+
+    for (Control* control : order) {
+        const Rect bounds = control->bounds();
+        Control::TextRoom room{kEdgeMargin, native_->size.width() - kEdgeMargin, bounds.top, bounds.bottom()};
+        for (const Control* other : order) {
+            if (other == control)
+                continue;
+            const Rect occupied = takenBy(*other);
+            if (control->textMovesDown() && taken.contains(other) && occupied.top < bounds.top
+                && occupied.bottom() > room.textTop && overlapsAcross(occupied, bounds))
+                room.textTop = occupied.bottom();
+        }
+        for (const Control* other : order) {
+            if (other == control)
+                continue;
+            const Rect occupied = takenBy(*other);
+            // A label below moves its own text down; anything else ends the room.
+            if (!other->textMovesDown() && occupied.top > room.textTop && occupied.top < room.bottomLimit
+                && overlapsAcross(occupied, bounds))
+                room.bottomLimit = occupied.top;
+        }
+        for (const Control* other : order) {
+            if (other == control)
+                continue;
+            const Rect occupied = takenBy(*other);
+            if (!overlapsDown(occupied, room.textTop, std::max(room.bottomLimit, room.textTop + 1)))
+                continue;
+            if (occupied.left >= bounds.right())
+                room.rightLimit = std::min(room.rightLimit, occupied.left - kNeighbourGap);
+            else if (occupied.right() <= bounds.left)
+                room.leftLimit = std::max(room.leftLimit, occupied.right() + kNeighbourGap);
+        }
+        room.leftLimit = std::min(room.leftLimit, bounds.left);
+        room.rightLimit = std::max(room.rightLimit, bounds.right());
+        room.bottomLimit = std::max(room.bottomLimit, room.textTop);
+        if (const std::optional<Rect> text = control->fitText(room))
+            taken[control] = *text;
+    }
+    fitting_ = false;
+}
 
 bool Window::raiseDragEnter(DragItem& item, int action)
 {

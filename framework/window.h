@@ -119,6 +119,14 @@ public:
         Window* previous_;
     };
 
+    // For the layer: fits the text of every control to its font, after the
+    // program or the desktop changed a text, a font or a place. Controls are
+    // taken from the top; each may grow sideways up to its neighbours (hidden
+    // ones too, so that showing a control moves nothing) and the window's
+    // edge, and a label's text moves down below a text above that reaches
+    // into it. The window keeps its size.
+    void fitTexts();
+
     // For the layer: the event entries, each run under the error report.
     bool raiseDragEnter(DragItem& item, int action);
     bool raiseDragOver(int x, int y, DragItem& item, int action);
@@ -146,6 +154,7 @@ private:
     std::map<std::string, std::function<bool()>, std::less<>> menuHandlers_;
     bool built_ = false;
     bool opened_ = false;
+    bool fitting_ = false;
 };
 
 } // namespace fw
