@@ -3,6 +3,7 @@
 #include "errorreport.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 
 #include <cstdio>
@@ -12,11 +13,28 @@ namespace fw {
 namespace {
 
 Application* registeredApplication = nullptr;
+DesktopIdentity identity;
 
 // "1.0.0", with the stage and non-release number left to the version data.
 QString versionText(const VersionData& version)
 {
     return QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.bug);
+}
+
+void applyIdentity(const DesktopIdentity& desktop)
+{
+    identity = desktop;
+    if (!desktop.name.empty()) {
+        const QString name = QString::fromStdString(desktop.name);
+        QCoreApplication::setApplicationName(name);
+        QGuiApplication::setDesktopFileName(name);
+    }
+    if (qGuiApp && !desktop.iconFiles.empty()) {
+        QIcon icon;
+        for (const std::string& file : desktop.iconFiles)
+            icon.addFile(QString::fromStdString(file));
+        QGuiApplication::setWindowIcon(icon);
+    }
 }
 
 } // namespace
@@ -31,8 +49,11 @@ void registerApplication(Application* application) { registeredApplication = app
 
 Application* application() { return registeredApplication; }
 
+const DesktopIdentity& desktopIdentity() { return identity; }
+
 bool startUp(const StartupSteps& steps)
 {
+    applyIdentity(steps.desktop);
     if (steps.earlyStartup && !guarded(steps.earlyStartup))
         return false;
     if (Application* app = application(); app && QCoreApplication::instance())
@@ -66,7 +87,9 @@ int runApplication(int argc, char** argv, const StartupSteps& steps)
     // Qt 6 scales for high-resolution screens by itself; fractional scale
     // factors (150 %) are used as they are instead of being rounded.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QApplication::setApplicationName(QStringLiteral("klangpresse"));
+    // Named before the runtime starts, so that all of it sees the name.
+    QApplication::setApplicationName(steps.desktop.name.empty() ? QStringLiteral("klangpresse")
+                                                                : QString::fromStdString(steps.desktop.name));
     QApplication runtime(argc, argv);
     // Dark mode needs nothing here: Qt 6 takes the platform's palette, dark
     // or light, and follows it when it changes.

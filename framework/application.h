@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -46,6 +47,21 @@ private:
 void registerApplication(Application* application);
 Application* application();
 
+// How the desktop knows the program.
+struct DesktopIdentity {
+    // The application's name: the base name of its desktop entry, such as
+    // "klangpresse-eng". The desktop finds the entry by it: it is the window
+    // class on X11 and the app id on Wayland.
+    std::string name;
+    // The name people read, in the title of message boxes.
+    std::string displayName;
+    // The window icon, one picture per size; resource or file paths.
+    std::vector<std::string> iconFiles;
+};
+
+// The identity that start-up gave the program.
+const DesktopIdentity& desktopIdentity();
+
 // The program's start-up steps, called in this order by startUp().
 struct StartupSteps {
     // After the layer has switched on high-resolution and dark-mode support
@@ -57,6 +73,9 @@ struct StartupSteps {
     // start-up, while the runtime still exists: windows must be released
     // here, since no widget may outlive the Qt application object.
     std::function<void()> shutDown = nullptr;
+    // Given to the desktop before the first step; an empty name keeps the
+    // runtime's own.
+    DesktopIdentity desktop = {};
 };
 
 // Runs the start-up steps and then raises the application's open event. A

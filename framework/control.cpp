@@ -58,7 +58,13 @@ void Control::setFontSize(int size)
     geometryChanged();
 }
 
-void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void Control::setFocus()
+{
+    // An inactive window keeps the focus widget and hands the keys to it
+    // once the desktop has activated the window.
+    widget_->setFocus(Qt::OtherFocusReason);
+    window_.activate();
+}
 bool Control::hasFocus() const { return widget_->hasFocus(); }
 
 } // namespace fw

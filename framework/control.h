@@ -33,6 +33,8 @@ public:
     // pixel; 0 is the platform's default size of the system font.
     void setFontSize(int size);
 
+    // Gives the control the keyboard focus and activates its window (see
+    // Window::activate()), so that the next keys typed land in the control.
     void setFocus();
     bool hasFocus() const;
 

@@ -1,7 +1,9 @@
 #include "messagebox.h"
 
+#include "application.h"
 #include "dialogseams.h"
 #include "qtbridge.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -33,14 +35,22 @@ void messageBox(std::string_view text)
         std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
         return;
     }
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    // Owned by the program's window, not by whatever is active: during a
+    // drop from another program nothing of ours is, and an unowned box hands
+    // the keyboard back to that program when it closes.
+    Window* owner = Window::raisingWindow();
+    QMessageBox box(owner ? owner->widget() : QApplication::activeWindow());
+    const std::string& displayName = desktopIdentity().displayName;
+    box.setWindowTitle(displayName.empty() ? QApplication::applicationDisplayName()
+                                           : bridge::toQString(displayName));
     // File names reach this box: never let Qt take them for markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(bridge::toQString(text));
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    if (owner)
+        owner->activate();
 }
 
 } // namespace fw

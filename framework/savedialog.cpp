@@ -2,6 +2,7 @@
 
 #include "dialogseams.h"
 #include "qtbridge.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +43,10 @@ QString withExtension(const QString& path, const QString& filter)
 
 std::optional<QString> askUser(const SaveDialog& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), bridge::toQString(request.title));
+    // Owned by the program's window, like the message boxes, and the
+    // keyboard goes back to that window when the dialog closes.
+    Window* owner = Window::raisingWindow();
+    QFileDialog dialog(owner ? owner->widget() : QApplication::activeWindow(), bridge::toQString(request.title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QString filter = bridge::toQString(request.filter);
@@ -55,7 +59,10 @@ std::optional<QString> askUser(const SaveDialog& request)
     // field, where it tells what is saved. Native dialogs may ignore it.
     if (!request.prompt.empty())
         dialog.setLabelText(QFileDialog::FileName, bridge::toQString(request.prompt));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (owner)
+        owner->activate();
+    if (!accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

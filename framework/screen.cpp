@@ -1,17 +1,24 @@
 #include "screen.h"
 
+#include "window.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace fw {
 
-ScreenSize mainScreenSize()
+ScreenArea availableScreenArea(const Window& window)
 {
-    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    if (!qGuiApp)
+        return {};
+    const QScreen* screen = window.widget()->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    const QSize size = screen->size();
-    return {size.width(), size.height()};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 } // namespace fw

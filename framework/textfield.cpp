@@ -92,6 +92,7 @@ bool TextField::raiseKeyDown(const std::string& key)
         return false;
     // A copy: the handler may bind another one while it runs.
     const KeyDownHandler handler = keyDown_;
+    const Window::EventScope scope(window());
     bool consumed = false;
     guarded([&] { consumed = handler(*this, key); });
     return consumed;

@@ -25,10 +25,16 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <vector>
 
 namespace fw {
 
 namespace {
+
+// The window whose event is being handled, and the windows in the order in
+// which they were first opened: message boxes and dialogs belong to one.
+Window* eventWindow = nullptr;
+std::vector<Window*> openedWindows;
 
 // What a drag carries as the program sees it: its first item, when that is
 // a local file; further items are not looked at.
@@ -401,6 +407,7 @@ Window::Window() : native_(std::make_unique<Native>(*this)) {}
 
 Window::~Window()
 {
+    std::erase(openedWindows, this);
     if (native_->menuModel && !native_->menuModelLifetime.expired())
         native_->menuModel->unsubscribe(native_->menuSubscription);
     // The controls' widgets go before the frame that holds them.
@@ -426,6 +433,8 @@ void Window::open()
     native_->frame->activateWindow();
     if (!opened_) {
         opened_ = true;
+        openedWindows.push_back(this);
+        const EventScope scope(*this);
         Event_Open();
     }
 }
@@ -472,6 +481,15 @@ void Window::setResizable(bool resizable)
 
 bool Window::visible() const { return native_->frame->isVisible(); }
 
+void Window::activate()
+{
+    QWidget* frame = native_->frame.get();
+    if (!frame->isVisible())
+        return;
+    frame->raise();
+    frame->activateWindow();
+}
+
 void Window::setVisible(bool visible)
 {
     // Before open() the window stays hidden: open() shows it and raises the
@@ -510,6 +528,7 @@ void Window::addMenuHandler(std::string itemName, std::function<bool()> handler)
 
 bool Window::chooseMenuItem(std::string_view name)
 {
+    const EventScope scope(*this);
     if (const auto found = menuHandlers_.find(name); found != menuHandlers_.end()) {
         // A copy: the handler may register another one under its name.
         const std::function<bool()> handler = found->second;
@@ -530,9 +549,20 @@ bool Window::chooseMenuItem(std::string_view name)
 QWidget* Window::widget() const { return native_->frame.get(); }
 QWidget* Window::contentWidget() const { return native_->content; }
 
+Window* Window::raisingWindow()
+{
+    if (eventWindow)
+        return eventWindow;
+    return openedWindows.empty() ? nullptr : openedWindows.back();
+}
+
+Window::EventScope::EventScope(Window& window) : previous_(eventWindow) { eventWindow = &window; }
+Window::EventScope::~EventScope() { eventWindow = previous_; }
+
 bool Window::raiseDragEnter(DragItem& item, int action)
 {
     bool refused = false;
+    const EventScope scope(*this);
     guarded([&] { refused = Event_DragEnter(item, action); });
     return refused;
 }
@@ -540,17 +570,20 @@ bool Window::raiseDragEnter(DragItem& item, int action)
 bool Window::raiseDragOver(int x, int y, DragItem& item, int action)
 {
     bool refused = false;
+    const EventScope scope(*this);
     guarded([&] { refused = Event_DragOver(x, y, item, action); });
     return refused;
 }
 
 void Window::raiseDragExit(DragItem& item, int action)
 {
+    const EventScope scope(*this);
     guarded([&] { Event_DragExit(item, action); });
 }
 
 void Window::raiseDropObject(DragItem& item, int action)
 {
+    const EventScope scope(*this);
     guarded([&] { Event_DropObject(item, action); });
 }
 

@@ -50,6 +50,10 @@ public:
     void setResizable(bool resizable);
     bool visible() const;
     void setVisible(bool visible);
+    // Raises the window above the others and asks the desktop for the
+    // keyboard, so that the next keys typed reach it, whichever program had
+    // them before (a drag from another program leaves the keyboard there).
+    void activate();
 
     // Dropped files of this type are accepted; "????" accepts every type.
     void acceptFileDrop(std::string_view fileType);
@@ -97,6 +101,23 @@ public:
     // The native widgets, for the layer itself and for tests.
     QWidget* widget() const;
     QWidget* contentWidget() const;
+
+    // The window that message boxes and dialogs belong to: the one whose
+    // event is being handled, else the one opened last that still exists;
+    // nullptr when there is none.
+    static Window* raisingWindow();
+
+    // For the layer: while one lives, `window` is the raising window.
+    class EventScope {
+    public:
+        explicit EventScope(Window& window);
+        ~EventScope();
+        EventScope(const EventScope&) = delete;
+        EventScope& operator=(const EventScope&) = delete;
+
+    private:
+        Window* previous_;
+    };
 
     // For the layer: the event entries, each run under the error report.
     bool raiseDragEnter(DragItem& item, int action);

@@ -9,12 +9,23 @@
 #include "framework/application.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
 std::unique_ptr<class App> applicationObject;
 
-const fw::StartupSteps kStartupSteps{&_EarlyStartup, &_MakeDefaultView, &ShutDown};
+fw::StartupSteps startupSteps(std::string_view buildLanguage)
+{
+    fw::StartupSteps steps{&_EarlyStartup, &_MakeDefaultView, &ShutDown};
+    // Each program has its own desktop entry, named like the program, so the
+    // desktop shows the English and the German one apart.
+    steps.desktop.name = "klangpresse-" + std::string(buildLanguage);
+    steps.desktop.displayName = "klangpresse";
+    steps.desktop.iconFiles = {":/icons/klangpresse-48.png", ":/icons/klangpresse-128.png",
+                               ":/icons/klangpresse-256.png"};
+    return steps;
+}
 
 } // namespace
 
@@ -41,13 +52,13 @@ void _MakeDefaultView() { Window1(); }
 int RunKlangpresse(int argc, char** argv, std::string_view buildLanguage)
 {
     SetBuildLanguage(buildLanguage);
-    return fw::runApplication(argc, argv, kStartupSteps);
+    return fw::runApplication(argc, argv, startupSteps(buildLanguage));
 }
 
 bool StartKlangpresse(std::string_view buildLanguage)
 {
     SetBuildLanguage(buildLanguage);
-    return fw::startUp(kStartupSteps);
+    return fw::startUp(startupSteps(buildLanguage));
 }
 
 void ShutDown()

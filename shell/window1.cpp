@@ -3,8 +3,6 @@
 #include "mainmenubar.h"
 #include "start1.h"
 
-#include "framework/screen.h"
-
 #include <memory>
 
 namespace {
@@ -117,14 +115,10 @@ void Window1::Event_Open()
 {
     acceptFileDrop("????");
 
-    const fw::ScreenSize screen = fw::mainScreenSize();
-    const double screenWidth = screen.width;
-    const double screenHeight = screen.height;
-    const double windowWidth = width();
-    const double windowHeight = height();
-    // Truncated toward zero, also where the window is taller than the screen.
-    setLeft(static_cast<int>(screenWidth / 2 - windowWidth / 2));
-    setTop(static_cast<int>(screenHeight / 2 - windowHeight / 2));
+    // The screen it opens on, which need not be the first one.
+    const WindowPosition centred = CentredOn(fw::availableScreenArea(*this), width(), height());
+    setLeft(centred.left);
+    setTop(centred.top);
 
     // Auto-enable makes them choosable again as soon as their menu opens.
     OptionAudioSharp().setVisible(true);
@@ -144,3 +138,15 @@ class Window1& Window1()
 }
 
 void ReleaseWindow1() { mainWindow.reset(); }
+
+WindowPosition CentredOn(const fw::ScreenArea& area, int width, int height)
+{
+    const double areaWidth = area.width;
+    const double areaHeight = area.height;
+    const double windowWidth = width;
+    const double windowHeight = height;
+    // Truncated toward zero, also where the window is taller than the area;
+    // the offset is added after, so every screen places it alike.
+    return {area.left + static_cast<int>(areaWidth / 2 - windowWidth / 2),
+            area.top + static_cast<int>(areaHeight / 2 - windowHeight / 2)};
+}

@@ -4,6 +4,7 @@
 #include "framework/canvas.h"
 #include "framework/label.h"
 #include "framework/radiobutton.h"
+#include "framework/screen.h"
 #include "framework/textarea.h"
 #include "framework/textfield.h"
 #include "framework/window.h"
@@ -92,3 +93,12 @@ class Window1& Window1();
 
 // Closes and releases the main window at the end of the program.
 void ReleaseWindow1();
+
+// Where a window of this size sits centred on the area: half the area's size
+// minus half the window's, computed in double precision and truncated toward
+// zero, from the area's own left and top edge.
+struct WindowPosition {
+    int left = 0;
+    int top = 0;
+};
+WindowPosition CentredOn(const fw::ScreenArea& area, int width, int height);

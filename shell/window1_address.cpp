@@ -21,16 +21,20 @@ bool Window1::TextFieldAudioAdresse_KeyDown(fw::TextField& field, const std::str
         field.setText("");
         if (outcome.message)
             fw::messageBox(*outcome.message);
+        // The prompt stays for another try: the next keys belong to it.
+        field.setFocus();
         break;
     case conversion::AddressEnd::RefusedOnRange:
     case conversion::AddressEnd::RefusedOnEnd:
         if (outcome.message)
             fw::messageBox(*outcome.message);
         field.setText("");
+        field.setFocus();
         break;
     case conversion::AddressEnd::Accepted:
         // A failure of the save ends the handler here, leaving the prompt
-        // shown for another try.
+        // shown for another try; the field keeps the focus, and the window
+        // gets the keyboard back when the error's message box closes.
         DoSaveAS();
         TextFieldAudioAdresse().setVisible(false);
         Label1().setVisible(false);

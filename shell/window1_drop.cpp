@@ -116,6 +116,8 @@ void Window1::showAddressPrompt()
     if (auto hints = conversion::rangeHints(language))
         Label4().setText(*hints);
     TextFieldAudioAdresse().setVisible(true);
+    // Activates the window too: after a drop from another program the
+    // keyboard is still that program's.
     TextFieldAudioAdresse().setFocus();
     Label1().setVisible(true);
     Label4().setVisible(true);

@@ -5,6 +5,9 @@
 #include "shell/mainmenubar.h"
 #include "shell/start1.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+
 namespace apptest {
 namespace {
 
@@ -61,9 +64,46 @@ TEST_F(StartupTest, WindowIsOneFixedSizeWindowCentredOnTheScreen)
     EXPECT_EQ(w.width(), 600);
     EXPECT_EQ(w.height(), 451);
 
-    const fw::ScreenSize screen = fw::mainScreenSize();
-    EXPECT_EQ(w.left(), static_cast<int>(screen.width / 2.0 - 300.0));
-    EXPECT_EQ(w.top(), static_cast<int>(screen.height / 2.0 - 225.5));
+    const fw::ScreenArea screen = fw::availableScreenArea(w);
+    EXPECT_EQ(w.left(), screen.left + static_cast<int>(screen.width / 2.0 - 300.0));
+    EXPECT_EQ(w.top(), screen.top + static_cast<int>(screen.height / 2.0 - 225.5));
+}
+
+TEST(CentredOn, HalvesInDoublesTruncatedTowardZeroFromTheAreasOwnEdges)
+{
+    const struct {
+        const char* what;
+        fw::ScreenArea area;
+        int left, top;
+    } cases[] = {
+        {"main screen", {0, 0, 1440, 900}, 420, 224},
+        {"screen lower than the window", {0, 0, 1440, 400}, 420, -25},
+        {"second screen to the right", {1920, 0, 1280, 1024}, 2260, 286},
+        {"screen to the left of the first", {-1280, 0, 1280, 1024}, -940, 286},
+        {"screen below, lower than the window", {0, 1080, 1440, 400}, 420, 1055},
+        {"area without a panel at the top", {1920, 32, 1280, 992}, 2260, 302},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        const WindowPosition position = CentredOn(testCase.area, 600, 451);
+        EXPECT_EQ(position.left, testCase.left);
+        EXPECT_EQ(position.top, testCase.top);
+    }
+}
+
+TEST_F(StartupTest, EachProgramNamesItsDesktopEntryAndShowsItsIcon)
+{
+    for (const char* language : {"eng", "ger"}) {
+        SCOPED_TRACE(language);
+        start(language);
+        const QString name = QStringLiteral("klangpresse-") + QLatin1String(language);
+        // The window class on X11 and the app id on Wayland.
+        EXPECT_EQ(QCoreApplication::applicationName(), name);
+        EXPECT_EQ(QGuiApplication::desktopFileName(), name);
+        const QIcon icon = window().widget()->windowIcon();
+        EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{48, 48}, {128, 128}, {256, 256}}));
+        ShutDown();
+    }
 }
 
 TEST_F(StartupTest, ControlsSitAtTheirPlaces)

@@ -39,9 +39,9 @@ TEST_F(AboutTest, ShowsOneBoxOfTenLinesInTheBuildsLanguage)
     EXPECT_EQ(english[0], "V.1.00 / 2023");
     EXPECT_EQ(english[2],
               "These application converts Microsoft Wave sound files into Sharp PC-1600 sound files.");
-    EXPECT_EQ(english[6], "Run up Windows 7 and OS X up 10.7");
+    EXPECT_EQ(english[6], "Runs on Linux desktops with Qt 6 (X11 and Wayland).");
     EXPECT_EQ(german[2], "Das Programm wandelt Microsoft Wave Soundfiles in Sharp PC-1600 Sondfiles.");
-    EXPECT_EQ(german[6], "Lauffähig ab Windows 7 und OS X ab 10.7");
+    EXPECT_EQ(german[6], "Läuft auf Linux-Desktops mit Qt 6 (X11 und Wayland).");
     for (std::size_t empty : {1u, 3u, 7u}) {
         EXPECT_EQ(english[empty], "");
         EXPECT_EQ(german[empty], "");
