@@ -4,7 +4,7 @@
 // and it tells whether a window's icon, as the X server holds it, is the
 // program's icon.
 //
-//   klangpresse-desktop-helper wave OUTPUT.wav mono8|stereo8|mono16
+//   klangpresse-desktop-helper wave OUTPUT.wav mono8|mono16
 //   klangpresse-desktop-helper expect INPUT.wav pc1600|pokemul ADDRESS OUTPUT.bin
 //   klangpresse-desktop-helper icon PROPERTY.txt ICON.png
 //
@@ -54,10 +54,6 @@ std::optional<testwave::Format> formatNamed(std::string_view name)
     format.sampleRate = kToneRate;
     if (name == "mono8")
         return format;
-    if (name == "stereo8") {
-        format.channels = 2;
-        return format;
-    }
     if (name == "mono16") {
         format.bitsPerSample = 16;
         return format;
@@ -241,7 +237,7 @@ int main(int argc, char** argv)
         return makeExpected(args[1], args[2], args[3], args[4]);
     if (args.size() == 3 && args[0] == "icon")
         return checkIcon(args[1], args[2]);
-    std::fprintf(stderr, "usage: klangpresse-desktop-helper wave OUTPUT.wav mono8|stereo8|mono16\n"
+    std::fprintf(stderr, "usage: klangpresse-desktop-helper wave OUTPUT.wav mono8|mono16\n"
                          "       klangpresse-desktop-helper expect INPUT.wav pc1600|pokemul ADDRESS OUTPUT.bin\n"
                          "       klangpresse-desktop-helper icon PROPERTY.txt ICON.png\n");
     return 2;
