@@ -110,10 +110,19 @@ TEST_F(TextFit, LabelTextMovesDownBelowATallerTextAbove)
 {
     const fw::Label& above = label("Label1", {20, 20, 200, 24}, 17, fw::Alignment::Left, "Caption");
     const fw::Label& below = label("Label4", {20, 36, 200, 52}, 14, fw::Alignment::Left, "first\rsecond");
-    const int aboveBottom = 20 + QFontMetrics(shown(above).font()).height();
-    ASSERT_GT(aboveBottom, 36);
+    // Fonts differ in how much a laid-out line takes beyond its glyphs
+    // (leading, rounding), so in whatever font the desktop has, the lower
+    // text starts between the bottom of the glyphs above and the end of
+    // their line.
+    const QFontMetrics aboveMetrics(shown(above).font());
+    const int glyphsBottom = 20 + aboveMetrics.height();
+    const int lineBottom =
+        20 + aboveMetrics.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, "Caption").height();
+    ASSERT_GT(glyphsBottom, 36);
     EXPECT_EQ(shown(below).geometry(), boundsOf(below));
-    EXPECT_EQ(shown(below).contentsRect().top() + 36, aboveBottom);
+    const int belowTextTop = 36 + shown(below).contentsRect().top();
+    EXPECT_GE(belowTextTop, glyphsBottom);
+    EXPECT_LE(belowTextTop, lineBottom);
     EXPECT_EQ(shown(below).font().pixelSize(), 14);
 }
 
