@@ -9,6 +9,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -21,6 +23,12 @@ std::map<std::string, std::uint64_t>& reportedLengths()
 {
     static std::map<std::string, std::uint64_t> lengths;
     return lengths;
+}
+
+ReadObserver& readObserver()
+{
+    static ReadObserver observer;
+    return observer;
 }
 
 } // namespace seams
@@ -37,21 +45,20 @@ namespace {
 // and one piece.
 constexpr std::size_t kReadPiece = 64 * 1024;
 
-// True where QSaveFile cannot make its temporary file only because the
-// folder may not be written, while the file itself may: a plain write
-// succeeds there. A new file, or one the user may not write, is not such a
-// case.
-bool folderForbidsTemporaryFile(const QString& path)
+// True where an existing file may be rewritten in place: a plain file that
+// this user may write. Only such a file is rewritten where the atomic save
+// cannot be made (a folder that may not be written) or committed (a name
+// too long for the temporary name beside it), since a plain write still
+// succeeds there. A new file, or one the user may not write, is not.
+bool mayRewriteInPlace(const QString& path)
 {
     const QFileInfo file(path);
-    if (!file.isFile() || !file.isWritable())
-        return false;
-    return !QFileInfo(file.absolutePath()).isWritable();
+    return file.isFile() && file.isWritable();
 }
 
 // A write that the system cut short is taken up again, so that the call
 // that fails is one that says why.
-bool writeWhole(QFile& file, const char* data, qint64 size)
+bool writeWhole(QFileDevice& file, const char* data, qint64 size)
 {
     qint64 written = 0;
     while (written < size) {
@@ -127,6 +134,8 @@ std::string FileRef::readAtMost(std::size_t maxBytes) const
             break;
         bytes.append(piece.data(), std::min(static_cast<std::size_t>(got), maxBytes - bytes.size()));
     }
+    if (const auto& observe = seams::readObserver())
+        observe(path_, bytes.size());
     return bytes;
 }
 
@@ -134,25 +143,36 @@ void FileRef::writeAll(std::string_view bytes) const
 {
     // QSaveFile writes into a temporary file beside the target and renames it
     // only when everything is written: a failure leaves an existing file as
-    // it was.
+    // it was, and a reader of the old file keeps what it has.
     QSaveFile file(bridge::toQString(path_));
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a failure shows at the write that meets it, with its reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // QSaveFile's own fallback would truncate the file and leave it half
         // written on a failure; writeInPlace() puts the old content back.
-        if (folderForbidsTemporaryFile(file.fileName())) {
+        if (mayRewriteInPlace(file.fileName())) {
             writeInPlace(path_, bytes);
             return;
         }
         fail("cannot create", path_, file.errorString());
     }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
+    if (!writeWhole(file, bytes.data(), static_cast<qint64>(bytes.size()))) {
         const QString reason = file.errorString();
         file.cancelWriting();
         fail("cannot write", path_, reason);
     }
-    if (!file.commit())
-        fail("cannot write", path_, file.errorString());
+    if (!file.commit()) {
+        // QSaveFile keeps no reason of a failed rename and says "Unknown
+        // error"; the system's reason is still in errno.
+        const int commitError = errno;
+        if (mayRewriteInPlace(file.fileName())) {
+            writeInPlace(path_, bytes);
+            return;
+        }
+        QString reason = file.errorString();
+        if (reason == QFile().errorString() && commitError != 0)
+            reason = QString::fromLocal8Bit(std::strerror(commitError));
+        fail("cannot write", path_, reason);
+    }
 }
 
 } // namespace fw

@@ -28,11 +28,13 @@ public:
     std::string readAtMost(std::size_t maxBytes) const;
 
     // Creates or replaces the file with exactly `bytes`. The write is atomic
-    // wherever the folder lets a temporary file be made beside the file. In a
-    // folder that forbids that, an existing file that may be written is
-    // rewritten in place, and its old content is put back when the write
-    // fails. Either way a failure leaves an existing file as it was. Throws
-    // PlatformError.
+    // (a new file takes the old one's place) wherever a temporary file can be
+    // made beside the file and renamed to its name. Where it cannot (a
+    // folder that may not be written, a name too long for the temporary
+    // one), an existing file that may be written is rewritten in place, and
+    // its old content is put back when the write fails. Either way a failure
+    // leaves an existing file as it was. Throws PlatformError with the path
+    // and the system's reason.
     void writeAll(std::string_view bytes) const;
 
 private:

@@ -57,6 +57,15 @@ ReportedLength::ReportedLength(std::string path, std::uint64_t length) : path_(s
 
 ReportedLength::~ReportedLength() { seams::reportedLengths().erase(path_); }
 
+ReadLog::ReadLog()
+{
+    seams::readObserver() = [this](const std::string& path, std::size_t bytes) {
+        reads_.push_back({path, bytes});
+    };
+}
+
+ReadLog::~ReadLog() { seams::readObserver() = nullptr; }
+
 void finishDrop()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

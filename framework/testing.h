@@ -5,6 +5,7 @@
 
 #include "dragitem.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -62,6 +63,27 @@ public:
 
 private:
     std::string path_;
+};
+
+// While it lives, records every read of a file through FileRef: its path
+// and how many bytes the read handed back, so that a test sees how much of a
+// file a step took in.
+class ReadLog {
+public:
+    struct Read {
+        std::string path;
+        std::size_t bytes = 0;
+    };
+
+    ReadLog();
+    ~ReadLog();
+    ReadLog(const ReadLog&) = delete;
+    ReadLog& operator=(const ReadLog&) = delete;
+
+    const std::vector<Read>& reads() const { return reads_; }
+
+private:
+    std::vector<Read> reads_;
 };
 
 // Delivers real Qt drag and drop events to the window's content widget:

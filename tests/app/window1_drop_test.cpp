@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <filesystem>
+
 namespace apptest {
 namespace {
 
@@ -218,6 +220,27 @@ INSTANTIATE_TEST_SUITE_P(
                       MisreportedLength{"NoneReportedOneByteOver", 0, 500001 - 44, false},
                       MisreportedLength{"SomeReportedFarOver", 100, 4'000'000, false}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+// Content without end behind a length of 0, as a file of the system's may
+// have: the drop takes in one byte past the limit, enough to refuse it on
+// its size, and no more.
+TEST_F(DropTest, ContentWithoutEndIsReadOnlyOneBytePastTheLimit)
+{
+    start("eng");
+    const std::string wave = writeFile("endless.wav", makeWave(kThreePeriods));
+    // Sparse: costs no disk, but reads as 64 MiB.
+    std::filesystem::resize_file(wave, std::uintmax_t{64} << 20);
+    const fw::testing::ReportedLength reported(wave, 0);
+    const fw::testing::ReadLog log;
+
+    drop(wave);
+
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{".wav file size too large !"});
+    ASSERT_EQ(log.reads().size(), 1u);
+    EXPECT_EQ(log.reads()[0].path, wave);
+    EXPECT_EQ(log.reads()[0].bytes, 500001u);
+    EXPECT_FALSE(promptShown());
+}
 
 // A file that cannot be read gets a refusal in the build's language that
 // names it, where a header refusal would come: the prompt of an earlier drop

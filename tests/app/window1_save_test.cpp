@@ -176,8 +176,8 @@ TEST_F(SaveTest, DestinationThatIsAFolderIsReportedAndCanBeRetried)
     dialogs.messages.clear();
     typeAddress("C0C5");
 
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("taken.bin"), std::string::npos);
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"cannot create \"" + folderPath + "\": Filename refers to a directory"});
     EXPECT_TRUE(promptShown());
 
     // A second try writes one whole file, moved to the address of that try.
@@ -189,6 +189,25 @@ TEST_F(SaveTest, DestinationThatIsAFolderIsReportedAndCanBeRetried)
         hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData;
     EXPECT_EQ(readFile(path("SOUND.bin")), expected);
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 soundfile successfully created !"});
+}
+
+// The longest names a file system takes leave no room for a temporary name
+// beside them; the file is replaced all the same.
+TEST_F(SaveTest, FileWithTheLongestNameIsReplaced)
+{
+    start("eng");
+    const std::string destination = path(std::string(251, 's') + ".bin");
+    std::ofstream(destination, std::ios::binary) << "old content";
+    dialogs.answerSaveWith(destination);
+    dropWave(kName, makeWave(kThreePeriods));
+    dialogs.messages.clear();
+
+    typeAddress("80C5");
+
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 soundfile successfully created !"});
+    EXPECT_EQ(readFile(destination),
+              hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData);
+    EXPECT_FALSE(promptShown());
 }
 
 struct AddressRefusal {

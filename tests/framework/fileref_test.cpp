@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -124,8 +126,45 @@ TEST_F(Files, WriteIntoAFileTakenForAFolderFailsNamingThePath)
         file.writeAll("bytes");
         FAIL() << "a file was written below a plain file";
     } catch (const fw::PlatformError& error) {
-        const std::string message = error.what();
-        EXPECT_EQ(message.rfind("cannot create \"" + path("plain/SOUND.bin") + "\": ", 0), 0u) << message;
+        EXPECT_EQ(std::string(error.what()), "cannot create \"" + path("plain/SOUND.bin") + "\": Not a directory");
+    }
+}
+
+// An ordinary save writes a new file and renames it over the old one, so a
+// second name of the old file, like a reader that has it open, keeps the old
+// content: nothing sees a file half rewritten.
+TEST_F(Files, OrdinarySaveReplacesTheFileWholeInsteadOfRewritingIt)
+{
+    put(path("SOUND.bin"), "old content");
+    std::error_code linkError;
+    std::filesystem::create_hard_link(path("SOUND.bin"), path("second name.bin"), linkError);
+    ASSERT_FALSE(linkError) << linkError.message();
+    struct stat before {};
+    ASSERT_EQ(stat(path("SOUND.bin").c_str(), &before), 0);
+
+    fw::FileRef(path("SOUND.bin")).writeAll(allByteValues());
+
+    struct stat after {};
+    ASSERT_EQ(stat(path("SOUND.bin").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(readBack(fw::FileRef(path("SOUND.bin"))), allByteValues());
+    EXPECT_EQ(readBack(fw::FileRef(path("second name.bin"))), "old content");
+}
+
+// The temporary name beside a file is some characters longer than the
+// file's own, too long beside a name of 249 to 255 bytes: such a file is
+// still replaced, in place, and nothing else is left in the folder.
+TEST_F(Files, FileWithTheLongestNamesIsReplaced)
+{
+    for (const std::size_t length : {248u, 249u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".bin";
+        put(path(name.c_str()), std::string(1000, 'o'));
+        const fw::FileRef file(path(name.c_str()));
+        file.writeAll(allByteValues());
+        EXPECT_EQ(readBack(file), allByteValues());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromStdString(name)});
+        QFile::remove(QString::fromStdString(file.path()));
     }
 }
 
@@ -153,20 +192,26 @@ private:
     void (*previousHandler_)(int);
 };
 
-TEST_F(Files, FailedWriteLeavesTheExistingFileAsItWas)
+// A write cut short by the system says why, on either road: the atomic save,
+// or the in-place rewrite of a file whose name leaves no room for the
+// temporary one. The old content stays, and no other file is left.
+TEST_F(Files, FailedWriteSaysWhyAndLeavesTheExistingFileAsItWas)
 {
-    put(path("SOUND.bin"), "old content");
-    const fw::FileRef file(path("SOUND.bin"));
-    try {
-        const FileSizeLimit limit(4096);
-        file.writeAll(std::string(100'000, 'n'));
-        FAIL() << "the write went past the size limit";
-    } catch (const fw::PlatformError& error) {
-        const std::string message = error.what();
-        EXPECT_EQ(message.rfind("cannot write \"" + path("SOUND.bin") + "\": ", 0), 0u) << message;
+    for (const std::string& name : {std::string("SOUND.bin"), std::string(251, 'n') + ".bin"}) {
+        SCOPED_TRACE(name.size());
+        put(path(name.c_str()), "old content");
+        const fw::FileRef file(path(name.c_str()));
+        try {
+            const FileSizeLimit limit(4096);
+            file.writeAll(std::string(100'000, 'n'));
+            FAIL() << "the write went past the size limit";
+        } catch (const fw::PlatformError& error) {
+            EXPECT_EQ(std::string(error.what()), "cannot write \"" + file.path() + "\": File too large");
+        }
+        EXPECT_EQ(readBack(file), "old content");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromStdString(name)});
+        QFile::remove(QString::fromStdString(file.path()));
     }
-    EXPECT_EQ(readBack(file), "old content");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("SOUND.bin")});
 }
 
 // A folder that may not be written: the atomic write cannot make its
@@ -176,7 +221,7 @@ struct LockedFolderCase {
     const char* what;
     bool fileThere;
     bool fileWritable;
-    bool written;
+    const char* refusal;  // the reason given, after the path; none: written
 };
 
 class LockedFolderWrite : public Files, public ::testing::WithParamInterface<LockedFolderCase> {};
@@ -197,17 +242,22 @@ TEST_P(LockedFolderWrite, ReplacesOnlyAWritableFileAndLeavesNoTrace)
     folder.lock();
 
     const fw::FileRef file(target);
+    const bool written = c.refusal == nullptr;
     try {
         file.writeAll(allByteValues());
-        EXPECT_TRUE(c.written) << "the write succeeded";
+        EXPECT_TRUE(written) << "the write succeeded";
     } catch (const fw::PlatformError& error) {
-        const std::string message = error.what();
-        EXPECT_FALSE(c.written) << message;
-        EXPECT_EQ(message.rfind("cannot create \"" + target + "\": ", 0), 0u) << message;
+        EXPECT_FALSE(written) << error.what();
+        if (!written) {
+            std::string reason = c.refusal;
+            if (const auto at = reason.find("PATH"); at != std::string::npos)
+                reason.replace(at, 4, target);
+            EXPECT_EQ(std::string(error.what()), "cannot create \"" + target + "\": " + reason);
+        }
     }
 
     if (c.fileThere) {
-        EXPECT_EQ(readBack(file), c.written ? allByteValues() : old);
+        EXPECT_EQ(readBack(file), written ? allByteValues() : old);
     }
     const QStringList expected = c.fileThere ? QStringList{QStringLiteral("SOUND.bin")} : QStringList{};
     EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Files | QDir::Hidden), expected);
@@ -215,9 +265,9 @@ TEST_P(LockedFolderWrite, ReplacesOnlyAWritableFileAndLeavesNoTrace)
 
 INSTANTIATE_TEST_SUITE_P(
     FileKinds, LockedFolderWrite,
-    ::testing::Values(LockedFolderCase{"WritableFile", true, true, true},
-                      LockedFolderCase{"ReadOnlyFile", true, false, false},
-                      LockedFolderCase{"NoFileYet", false, false, false}),
+    ::testing::Values(LockedFolderCase{"WritableFile", true, true, nullptr},
+                      LockedFolderCase{"ReadOnlyFile", true, false, "Existing file PATH is not writable"},
+                      LockedFolderCase{"NoFileYet", false, false, "Permission denied"}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(Files, FailedWriteInPlaceLeavesTheExistingFileAsItWas)
