@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -76,6 +79,22 @@ bool displayAvailable()
 
 } // namespace
 
+void loadPlatformTranslations()
+{
+    QCoreApplication* runtime = QCoreApplication::instance();
+    if (!runtime)
+        return;
+    // Owned by the runtime, so that it goes before the runtime does. The
+    // system locale, not the build's language: the dialogs are the desktop's
+    // and speak its language in klangpresse-eng too.
+    auto* translator = new QTranslator(runtime);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 int runApplication(int argc, char** argv, const StartupSteps& steps)
 {
     if (!displayAvailable()) {
@@ -91,6 +110,8 @@ int runApplication(int argc, char** argv, const StartupSteps& steps)
     QApplication::setApplicationName(steps.desktop.name.empty() ? QStringLiteral("klangpresse")
                                                                 : QString::fromStdString(steps.desktop.name));
     QApplication runtime(argc, argv);
+    // Before any window exists, so that none has to follow a change of texts.
+    loadPlatformTranslations();
     // Dark mode needs nothing here: Qt 6 takes the platform's palette, dark
     // or light, and follows it when it changes.
 

@@ -83,9 +83,16 @@ struct StartupSteps {
 // Needs a running Qt application object (runApplication() makes one).
 bool startUp(const StartupSteps& steps);
 
-// The whole program: the runtime, startUp(), the event loop until quit(),
-// then the shut-down step. Returns the exit status; non-zero when start-up
-// failed.
+// Qt's own texts (the save dialog's buttons and labels, a text field's
+// context menu) in the language of the user's locale, from Qt's translations
+// (qtbase); English where there are none. The program's own texts never go
+// through a translation. Needs a running Qt application object and lasts as
+// long as it.
+void loadPlatformTranslations();
+
+// The whole program: the runtime, loadPlatformTranslations(), startUp(), the
+// event loop until quit(), then the shut-down step. Returns the exit status;
+// non-zero when start-up failed.
 int runApplication(int argc, char** argv, const StartupSteps& steps);
 
 // Ends the event loop.

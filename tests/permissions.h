@@ -6,10 +6,11 @@
 // (setpriv). The child meets the permission bits as the files' owner does,
 // and still reaches the build folder, wherever the clone lies.
 
-#include <QCoreApplication>
+#include "tests/childprocess.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -34,28 +35,18 @@ inline Rerun rerunWithoutOverrideRights()
     if (geteuid() != 0 || qEnvironmentVariableIsSet(kChildMark))
         return {};
 
-    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
-    const QString name = QString::fromStdString(std::string(test.test_suite_name()) + "." + test.name());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("setpriv"),
-                {QStringLiteral("--inh-caps=-all"), QStringLiteral("--ambient-caps=-all"),
-                 QStringLiteral("--bounding-set=-all"), QStringLiteral("--"),
-                 QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + name});
-    if (!child.waitForStarted())
-        return {false, "setpriv cannot be started: " + child.errorString().toStdString()};
-    child.waitForFinished(-1);
-    const std::string output = QString::fromLocal8Bit(child.readAll()).toStdString();
-
+    const childprocess::Outcome child = childprocess::runCurrentTest(
+        environment, {QStringLiteral("setpriv"), QStringLiteral("--inh-caps=-all"),
+                      QStringLiteral("--ambient-caps=-all"), QStringLiteral("--bounding-set=-all"),
+                      QStringLiteral("--")});
+    if (!child.started)
+        return {false, "setpriv cannot be started: " + child.error};
     // No test line at all: setpriv itself failed, lacking the right to drop rights.
-    if (output.find("[==========]") == std::string::npos)
-        return {false, "root's rights cannot be dropped: " + output};
-    const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
-        && output.find("[  PASSED  ] 1 test.") != std::string::npos;
-    EXPECT_TRUE(passed) << "run without root's rights:\n" << output;
+    if (!child.ranTheTest)
+        return {false, "root's rights cannot be dropped: " + child.output};
+    EXPECT_TRUE(child.passed) << "run without root's rights:\n" << child.output;
     return {true, std::nullopt};
 }
 

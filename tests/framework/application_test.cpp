@@ -1,13 +1,29 @@
 #include "framework/application.h"
 
+#include "framework/savedialog.h"
 #include "framework/testing.h"
+#include "tests/childprocess.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcessEnvironment>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -68,6 +84,118 @@ TEST_F(StartUp, ApplicationObjectUnregistersWhenItGoes)
     EXPECT_TRUE(fw::startUp(recordingSteps()));
     application.reset();
     EXPECT_EQ(fw::application(), nullptr);
+}
+
+// Qt reads the user's locale from the environment once, when the process
+// starts; so each locale runs in a child process, which this mark names.
+constexpr char kLocaleMark[] = "KLANGPRESSE_PLATFORM_TEXTS_LANG";
+
+struct PlatformTextsCase {
+    const char* lang;
+    const char* accept;  // the save dialog's buttons
+    const char* cancel;
+    const char* copy;  // an entry of a text field's context menu
+};
+
+constexpr PlatformTextsCase platformTextsCases[] = {
+    {"de_DE.UTF-8", "Speichern", "Abbrechen", "Kopieren"},
+    {"C", "Save", "Cancel", "Copy"},
+};
+
+// What the real save dialog shows; the buttons without their mnemonic marks.
+struct ShownDialog {
+    std::string title;
+    std::string prompt;
+    std::string name;
+    std::string accept;
+    std::string cancel;
+};
+
+std::string withoutMnemonic(QString text) { return text.remove(QLatin1Char('&')).toStdString(); }
+
+ShownDialog showRealSaveDialog()
+{
+    ShownDialog shown;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        shown.title = dialog->windowTitle().toStdString();
+        shown.prompt = dialog->labelText(QFileDialog::FileName).toStdString();
+        // Without the extension that the dialog adds to the name it shows.
+        shown.name = QFileInfo(dialog->selectedFiles().value(0)).completeBaseName().toStdString();
+        if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    shown.accept = withoutMnemonic(button->text());
+                else if (box->buttonRole(button) == QDialogButtonBox::RejectRole)
+                    shown.cancel = withoutMnemonic(button->text());
+            }
+        }
+        dialog->reject();
+    };
+    QTimer::singleShot(0, answer);
+
+    fw::SaveDialog dialog;
+    dialog.prompt = "Save PokEmul Sound File";
+    dialog.title = "Title Property";
+    dialog.suggestedName = "SOUND";
+    dialog.filter = "Untitled (*.bin)";
+    dialog.initialFolder = "/tmp";
+    EXPECT_FALSE(dialog.showModal().has_value());
+    return shown;
+}
+
+// The copy entry of a text field's context menu, without mnemonic and key;
+// the entry is known by its key, which follows a tab.
+std::string copyEntry()
+{
+    const QString copyKey = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        const QString text = action->text();
+        if (text.section(QLatin1Char('\t'), 1) == copyKey)
+            return withoutMnemonic(text.section(QLatin1Char('\t'), 0, 0));
+    }
+    return "(none)";
+}
+
+TEST(PlatformTexts, FollowTheUsersLocaleWhileTheProgramsTextsStay)
+{
+    if (const QByteArray lang = qgetenv(kLocaleMark); !lang.isEmpty()) {
+        const PlatformTextsCase* testCase = nullptr;
+        for (const PlatformTextsCase& candidate : platformTextsCases) {
+            if (lang == candidate.lang)
+                testCase = &candidate;
+        }
+        ASSERT_NE(testCase, nullptr) << lang.constData();
+        fw::loadPlatformTranslations();
+        const ShownDialog shown = showRealSaveDialog();
+        EXPECT_EQ(shown.accept, testCase->accept)
+            << "Qt's translations are looked for in "
+            << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()
+            << " (Debian: qt6-translations-l10n, which scripts/setup installs)";
+        EXPECT_EQ(shown.cancel, testCase->cancel);
+        EXPECT_EQ(copyEntry(), testCase->copy);
+        EXPECT_EQ(shown.title, "Title Property");
+        EXPECT_EQ(shown.prompt, "Save PokEmul Sound File");
+        EXPECT_EQ(shown.name, "SOUND");
+        return;
+    }
+
+    for (const PlatformTextsCase& testCase : platformTextsCases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* overriding : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QLatin1String(overriding));
+        environment.insert(QStringLiteral("LANG"), QLatin1String(testCase.lang));
+        environment.insert(QLatin1String(kLocaleMark), QLatin1String(testCase.lang));
+        const childprocess::Outcome child = childprocess::runCurrentTest(environment);
+        ASSERT_TRUE(child.started) << child.error;
+        EXPECT_TRUE(child.passed) << "under LANG=" << testCase.lang << ":\n" << child.output;
+    }
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+// Runs the current test again in a child process of the same test program:
+// for what a process settles once, at its start, such as its rights or the
+// locale that Qt reads from the environment. The environment carries a mark
+// of the caller's, by which the child knows it is the child.
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace childprocess {
+
+struct Outcome {
+    bool started = false;  // false: `error` says why
+    bool ranTheTest = false;  // the child got as far as GoogleTest
+    bool passed = false;
+    std::string output;  // the child's standard output and error
+    std::string error;
+};
+
+// The current test, alone, in a child with `environment`; `launcher` (a
+// program and its arguments, such as setpriv) starts the test program when
+// given. Waits for the child's end.
+inline Outcome runCurrentTest(const QProcessEnvironment& environment, const QStringList& launcher = {})
+{
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromStdString(std::string(test.test_suite_name()) + "." + test.name());
+    QStringList command = launcher;
+    command << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + name;
+
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(command.takeFirst(), command);
+    Outcome outcome;
+    if (!child.waitForStarted()) {
+        outcome.error = child.errorString().toStdString();
+        return outcome;
+    }
+    outcome.started = true;
+    child.waitForFinished(-1);
+    outcome.output = QString::fromLocal8Bit(child.readAll()).toStdString();
+    outcome.ranTheTest = outcome.output.find("[==========]") != std::string::npos;
+    outcome.passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+        && outcome.output.find("[  PASSED  ] 1 test.") != std::string::npos;
+    return outcome;
+}
+
+} // namespace childprocess
