@@ -2,6 +2,7 @@
 // and hand the keyboard back to it when they close: a drop from another
 // program leaves no window of ours active, and an unowned box would give the
 // keyboard back to the program the file came from.
+#include "framework/errorreport.h"
 #include "framework/messagebox.h"
 #include "framework/savedialog.h"
 #include "framework/testing.h"
@@ -77,6 +78,34 @@ TEST_F(DialogOwner, MessageBoxOfADropBelongsToTheWindowAndGivesItTheKeyboard)
     EXPECT_TRUE(field.hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C0C5"));
     EXPECT_EQ(field.text(), "C0C5");
+}
+
+// A failure that no handler expects, such as a save that cannot write its
+// file, is reported from within the address field's key handler, which then
+// ends: nothing of the program's gives the field the keyboard again, so the
+// report's box must hand it back when it closes.
+TEST_F(DialogOwner, ReportOfAFailedKeyHandlerGivesTheKeyboardBackToTheField)
+{
+    fw::TextField& field = window.addControl<fw::TextField>("Field");
+    field.onKeyDown([](fw::TextField&, const std::string& key) {
+        if (key == "\r")
+            throw fw::PlatformError("cannot create \"/locked/SOUND.bin\": Permission denied");
+        return false;
+    });
+    // The prompt after a drop from the other program takes the keyboard.
+    field.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    QTest::keyClicks(field.widget(), QStringLiteral("C0C5"));
+
+    ModalCloser closer;
+    QTest::keyClick(field.widget(), Qt::Key_Return);
+
+    EXPECT_EQ(closer.closed, 1);
+    EXPECT_EQ(closer.owner, window.widget());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    ASSERT_EQ(QApplication::focusWidget(), field.widget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+    EXPECT_EQ(field.text(), "C0C50");
 }
 
 TEST_F(DialogOwner, SaveDialogBelongsToTheWindowOfTheMenuCommand)
