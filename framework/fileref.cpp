@@ -146,33 +146,30 @@ void FileRef::writeAll(std::string_view bytes) const
     // it was, and a reader of the old file keeps what it has.
     QSaveFile file(bridge::toQString(path_));
     // Unbuffered: a failure shows at the write that meets it, with its reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // QSaveFile's own fallback would truncate the file and leave it half
-        // written on a failure; writeInPlace() puts the old content back.
-        if (mayRewriteInPlace(file.fileName())) {
-            writeInPlace(path_, bytes);
-            return;
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (opened) {
+        if (!writeWhole(file, bytes.data(), static_cast<qint64>(bytes.size()))) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            fail("cannot write", path_, reason);
         }
-        fail("cannot create", path_, file.errorString());
-    }
-    if (!writeWhole(file, bytes.data(), static_cast<qint64>(bytes.size()))) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fail("cannot write", path_, reason);
-    }
-    if (!file.commit()) {
-        // QSaveFile keeps no reason of a failed rename and says "Unknown
-        // error"; the system's reason is still in errno.
-        const int commitError = errno;
-        if (mayRewriteInPlace(file.fileName())) {
-            writeInPlace(path_, bytes);
+        if (file.commit())
             return;
-        }
-        QString reason = file.errorString();
-        if (reason == QFile().errorString() && commitError != 0)
-            reason = QString::fromLocal8Bit(std::strerror(commitError));
-        fail("cannot write", path_, reason);
     }
+    // The temporary file could not be made, or not renamed to the file's
+    // name. QSaveFile keeps no reason of a failed rename ("Unknown error");
+    // the system's is still in errno.
+    const int systemError = errno;
+    // QSaveFile's own fallback would truncate the file and leave it half
+    // written on a failure; writeInPlace() puts the old content back.
+    if (mayRewriteInPlace(file.fileName())) {
+        writeInPlace(path_, bytes);
+        return;
+    }
+    QString reason = file.errorString();
+    if (reason == QFile().errorString() && systemError != 0)
+        reason = QString::fromLocal8Bit(std::strerror(systemError));
+    fail(opened ? "cannot write" : "cannot create", path_, reason);
 }
 
 } // namespace fw

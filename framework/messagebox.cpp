@@ -2,8 +2,8 @@
 
 #include "application.h"
 #include "dialogseams.h"
+#include "modalowner.h"
 #include "qtbridge.h"
-#include "window.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -35,11 +35,8 @@ void messageBox(std::string_view text)
         std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
         return;
     }
-    // Owned by the program's window, not by whatever is active: during a
-    // drop from another program nothing of ours is, and an unowned box hands
-    // the keyboard back to that program when it closes.
-    Window* owner = Window::raisingWindow();
-    QMessageBox box(owner ? owner->widget() : QApplication::activeWindow());
+    const ModalOwner owner;
+    QMessageBox box(owner.widget());
     const std::string& displayName = desktopIdentity().displayName;
     box.setWindowTitle(displayName.empty() ? QApplication::applicationDisplayName()
                                            : bridge::toQString(displayName));
@@ -49,8 +46,6 @@ void messageBox(std::string_view text)
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-    if (owner)
-        owner->activate();
 }
 
 } // namespace fw

@@ -1,10 +1,9 @@
 #include "savedialog.h"
 
 #include "dialogseams.h"
+#include "modalowner.h"
 #include "qtbridge.h"
-#include "window.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,10 +42,9 @@ QString withExtension(const QString& path, const QString& filter)
 
 std::optional<QString> askUser(const SaveDialog& request)
 {
-    // Owned by the program's window, like the message boxes, and the
-    // keyboard goes back to that window when the dialog closes.
-    Window* owner = Window::raisingWindow();
-    QFileDialog dialog(owner ? owner->widget() : QApplication::activeWindow(), bridge::toQString(request.title));
+    // Owned by the program's window, like the message boxes.
+    const ModalOwner owner;
+    QFileDialog dialog(owner.widget(), bridge::toQString(request.title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QString filter = bridge::toQString(request.filter);
@@ -59,10 +57,7 @@ std::optional<QString> askUser(const SaveDialog& request)
     // field, where it tells what is saved. Native dialogs may ignore it.
     if (!request.prompt.empty())
         dialog.setLabelText(QFileDialog::FileName, bridge::toQString(request.prompt));
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (owner)
-        owner->activate();
-    if (!accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

@@ -36,10 +36,7 @@ bool Window1::TextFieldAudioAdresse_KeyDown(fw::TextField& field, const std::str
         // shown for another try; the field keeps the focus, and the window
         // gets the keyboard back when the error's message box closes.
         DoSaveAS();
-        TextFieldAudioAdresse().setVisible(false);
-        Label1().setVisible(false);
-        Label2().setVisible(false);
-        Label4().setVisible(false);
+        hideAddressPrompt();
         if (auto hint = conversion::choose(conversion::texts::kFormatHint, language))
             Label3().setText(*hint);
         break;

@@ -130,10 +130,7 @@ void Window1::refuseOversizedFile(bool listingOption)
         Label3().setText(*hint);
     if (auto title = conversion::choose(conversion::texts::kConverterTitle, language))
         setTitle(*title);
-    Label1().setVisible(false);
-    Label2().setVisible(false);
-    TextFieldAudioAdresse().setVisible(false);
-    Label4().setVisible(false);
+    hideAddressPrompt();
     if (listingOption)
         TextAreaCodeAusgabe().setText({});
 }

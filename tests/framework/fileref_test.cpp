@@ -39,6 +39,18 @@ protected:
     QTemporaryDir dir;
 };
 
+// What a call of the layer says when it fails; empty when it succeeds.
+template <typename Call>
+std::string failureOf(Call&& call)
+{
+    try {
+        call();
+    } catch (const fw::PlatformError& error) {
+        return error.what();
+    }
+    return {};
+}
+
 // Reads back what a test wrote, whatever its size.
 std::string readBack(const fw::FileRef& file)
 {
@@ -95,19 +107,10 @@ TEST_F(Files, MissingFileFailsWithItsPathAndTheReason)
 {
     const fw::FileRef file(path("gone.wav"));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file.path())));
-    try {
-        (void)file.readAtMost(100);
-        FAIL() << "a missing file was read";
-    } catch (const fw::PlatformError& error) {
-        EXPECT_EQ(std::string(error.what()), "cannot open \"" + path("gone.wav") + "\": No such file or directory");
-    }
-    try {
-        (void)file.length();
-        FAIL() << "a missing file has a length";
-    } catch (const fw::PlatformError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "cannot get the length of \"" + path("gone.wav") + "\": No such file or directory");
-    }
+    EXPECT_EQ(failureOf([&] { (void)file.readAtMost(100); }),
+              "cannot open \"" + path("gone.wav") + "\": No such file or directory");
+    EXPECT_EQ(failureOf([&] { (void)file.length(); }),
+              "cannot get the length of \"" + path("gone.wav") + "\": No such file or directory");
 }
 
 TEST_F(Files, WriteAllCreatesAndReplacesWithExactlyTheBytes)
@@ -122,12 +125,8 @@ TEST_F(Files, WriteIntoAFileTakenForAFolderFailsNamingThePath)
 {
     put(path("plain"), "not a folder");
     const fw::FileRef file(path("plain/SOUND.bin"));
-    try {
-        file.writeAll("bytes");
-        FAIL() << "a file was written below a plain file";
-    } catch (const fw::PlatformError& error) {
-        EXPECT_EQ(std::string(error.what()), "cannot create \"" + path("plain/SOUND.bin") + "\": Not a directory");
-    }
+    EXPECT_EQ(failureOf([&] { file.writeAll("bytes"); }),
+              "cannot create \"" + path("plain/SOUND.bin") + "\": Not a directory");
 }
 
 // An ordinary save writes a new file and renames it over the old one, so a
@@ -192,6 +191,13 @@ private:
     void (*previousHandler_)(int);
 };
 
+// What writing 100000 bytes says where no file may grow past 4096.
+std::string failureOfAWriteBeyondTheSizeLimit(const fw::FileRef& file)
+{
+    const FileSizeLimit limit(4096);
+    return failureOf([&] { file.writeAll(std::string(100'000, 'n')); });
+}
+
 // A write cut short by the system says why, on either road: the atomic save,
 // or the in-place rewrite of a file whose name leaves no room for the
 // temporary one. The old content stays, and no other file is left.
@@ -201,13 +207,7 @@ TEST_F(Files, FailedWriteSaysWhyAndLeavesTheExistingFileAsItWas)
         SCOPED_TRACE(name.size());
         put(path(name.c_str()), "old content");
         const fw::FileRef file(path(name.c_str()));
-        try {
-            const FileSizeLimit limit(4096);
-            file.writeAll(std::string(100'000, 'n'));
-            FAIL() << "the write went past the size limit";
-        } catch (const fw::PlatformError& error) {
-            EXPECT_EQ(std::string(error.what()), "cannot write \"" + file.path() + "\": File too large");
-        }
+        EXPECT_EQ(failureOfAWriteBeyondTheSizeLimit(file), "cannot write \"" + file.path() + "\": File too large");
         EXPECT_EQ(readBack(file), "old content");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromStdString(name)});
         QFile::remove(QString::fromStdString(file.path()));
@@ -243,18 +243,14 @@ TEST_P(LockedFolderWrite, ReplacesOnlyAWritableFileAndLeavesNoTrace)
 
     const fw::FileRef file(target);
     const bool written = c.refusal == nullptr;
-    try {
-        file.writeAll(allByteValues());
-        EXPECT_TRUE(written) << "the write succeeded";
-    } catch (const fw::PlatformError& error) {
-        EXPECT_FALSE(written) << error.what();
-        if (!written) {
-            std::string reason = c.refusal;
-            if (const auto at = reason.find("PATH"); at != std::string::npos)
-                reason.replace(at, 4, target);
-            EXPECT_EQ(std::string(error.what()), "cannot create \"" + target + "\": " + reason);
-        }
+    std::string refusal;
+    if (!written) {
+        std::string reason = c.refusal;
+        if (const auto at = reason.find("PATH"); at != std::string::npos)
+            reason.replace(at, 4, target);
+        refusal = "cannot create \"" + target + "\": " + reason;
     }
+    EXPECT_EQ(failureOf([&] { file.writeAll(allByteValues()); }), refusal);
 
     if (c.fileThere) {
         EXPECT_EQ(readBack(file), written ? allByteValues() : old);
@@ -279,14 +275,7 @@ TEST_F(Files, FailedWriteInPlaceLeavesTheExistingFileAsItWas)
     folder.lock();
 
     const fw::FileRef file(target);
-    try {
-        const FileSizeLimit limit(4096);
-        file.writeAll(std::string(100'000, 'n'));
-        FAIL() << "the write went past the size limit";
-    } catch (const fw::PlatformError& error) {
-        const std::string message = error.what();
-        EXPECT_EQ(message, "cannot write \"" + target + "\": File too large");
-    }
+    EXPECT_EQ(failureOfAWriteBeyondTheSizeLimit(file), "cannot write \"" + target + "\": File too large");
     EXPECT_EQ(readBack(file), "old content");
 }
 
