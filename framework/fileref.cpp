@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace fw {
@@ -47,9 +48,10 @@ constexpr std::size_t kReadPiece = 64 * 1024;
 
 // True where an existing file may be rewritten in place: a plain file that
 // this user may write. Only such a file is rewritten where the atomic save
-// cannot be made (a folder that may not be written) or committed (a name
-// too long for the temporary name beside it), since a plain write still
-// succeeds there. A new file, or one the user may not write, is not.
+// cannot be made (a folder that may not be written) or committed (any
+// failed rename: a name too long for the temporary name beside it, a file
+// that is a mount point), since a plain write may still succeed there. A
+// new file, or one the user may not write, is not.
 bool mayRewriteInPlace(const QString& path)
 {
     const QFileInfo file(path);
@@ -70,26 +72,60 @@ bool writeWhole(QFileDevice& file, const char* data, qint64 size)
     return true;
 }
 
+// Asks the system to put the file's data on its disk and says whether it
+// did. Until then a write has only reached memory: a full disk, an exceeded
+// quota or a failing device (ENOSPC, EDQUOT, EIO) may still turn it down,
+// and on a network file system that is often the only place it shows.
+// Leaves the system's reason in `reason` when it did not.
+bool synced(QFileDevice& file, QString& reason)
+{
+    if (::fsync(file.handle()) == 0)
+        return true;
+    reason = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+// Makes an open file hold exactly `bytes`, on its disk; `reason` says why not.
+bool replaceContent(QFile& file, const QByteArray& bytes, QString& reason)
+{
+    if (file.seek(0) && writeWhole(file, bytes.constData(), bytes.size()) && file.resize(bytes.size()))
+        return synced(file, reason);
+    reason = file.errorString();
+    return false;
+}
+
 // Rewrites an existing file where it is. Its old content is held until the
-// new content is whole and is written back when the write fails, so that a
-// failure the system reports leaves the file as it was.
+// new content is on the disk and the file is closed, and is written back
+// when anything before that fails, so that a failure the system reports
+// leaves the file as it was.
 void writeInPlace(const std::string& path, std::string_view bytes)
 {
     QFile file(bridge::toQString(path));
-    // Unbuffered: a failure shows at the write that meets it, not at close.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+    constexpr QIODevice::OpenMode kExistingForUpdate =
+        // Unbuffered: a failure shows at the write that meets it, not at close.
+        QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered;
+    if (!file.open(kExistingForUpdate))
         fail("cannot create", path, file.errorString());
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError)
         fail("cannot create", path, file.errorString());
 
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.seek(0) && writeWhole(file, bytes.data(), size) && file.resize(size))
+    QString reason;
+    if (!replaceContent(file, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), reason)) {
+        QString ignored;
+        replaceContent(file, old, ignored);
+        fail("cannot write", path, reason);
+    }
+    // A network file system may say only at the close that the data was
+    // not taken.
+    file.close();
+    if (file.error() == QFileDevice::NoError)
         return;
-    const QString reason = file.errorString();
-    if (file.seek(0))
-        writeWhole(file, old.constData(), old.size());
-    file.resize(old.size());
+    reason = file.errorString();
+    if (file.open(kExistingForUpdate)) {
+        QString ignored;
+        replaceContent(file, old, ignored);
+    }
     fail("cannot write", path, reason);
 }
 
@@ -148,8 +184,14 @@ void FileRef::writeAll(std::string_view bytes) const
     // Unbuffered: a failure shows at the write that meets it, with its reason.
     const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (opened) {
-        if (!writeWhole(file, bytes.data(), static_cast<qint64>(bytes.size()))) {
-            const QString reason = file.errorString();
+        QString reason;
+        const bool written = writeWhole(file, bytes.data(), static_cast<qint64>(bytes.size()));
+        if (!written)
+            reason = file.errorString();
+        // QSaveFile syncs before the rename but ignores what the system says
+        // of it: the new file is synced here, so that one the system did not
+        // take never replaces the old.
+        if (!written || !synced(file, reason)) {
             file.cancelWriting();
             fail("cannot write", path_, reason);
         }

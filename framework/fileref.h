@@ -27,14 +27,16 @@ public:
     // (path and the system's reason) when it cannot be opened or read.
     std::string readAtMost(std::size_t maxBytes) const;
 
-    // Creates or replaces the file with exactly `bytes`. The write is atomic
-    // (a new file takes the old one's place) wherever a temporary file can be
-    // made beside the file and renamed to its name. Where it cannot (a
-    // folder that may not be written, a name too long for the temporary
-    // one), an existing file that may be written is rewritten in place, and
-    // its old content is put back when the write fails. Either way a failure
-    // leaves an existing file as it was. Throws PlatformError with the path
-    // and the system's reason.
+    // Creates or replaces the file with exactly `bytes`, and returns only
+    // once the system has put them on the disk. The write is atomic (a new
+    // file takes the old one's place) wherever a temporary file can be made
+    // beside the file and renamed to its name. Where either fails (a folder
+    // that may not be written, a name too long for the temporary one, a
+    // file that is a mount point), an existing plain file that may be
+    // written is rewritten in place, and its old content is put back when
+    // the write, the sync or the close fails. Either way a failure leaves an
+    // existing file as it was and no other file behind. Throws PlatformError
+    // with the path and the system's reason.
     void writeAll(std::string_view bytes) const;
 
 private:

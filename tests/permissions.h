@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -28,26 +29,36 @@ struct Rerun {
     std::optional<std::string> cannot;  // why no child could run
 };
 
+// Runs the current test in a child with `environment`, without root's
+// rights when this process has them, and waits for its outcome.
+inline Rerun rerunInChild(QProcessEnvironment environment)
+{
+    QStringList launcher;
+    if (geteuid() == 0) {
+        environment.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
+        launcher = {QStringLiteral("setpriv"), QStringLiteral("--inh-caps=-all"),
+                    QStringLiteral("--ambient-caps=-all"), QStringLiteral("--bounding-set=-all"),
+                    QStringLiteral("--")};
+    }
+    const childprocess::Outcome child = childprocess::runCurrentTest(environment, launcher);
+    if (!child.started)
+        return {false, "the child cannot be started: " + child.error};
+    // No test line at all: the child did not get as far as the test, such
+    // as a setpriv that lacks the right to drop rights.
+    if (!child.ranTheTest)
+        return {false, "the test cannot run in a child: " + child.output};
+    EXPECT_TRUE(child.passed) << "run in a child" << (launcher.isEmpty() ? "" : " without root's rights")
+                              << ":\n" << child.output;
+    return {true, std::nullopt};
+}
+
 // Runs the current test in a child without root's rights when this process
 // has them; otherwise does nothing, and the test goes on here.
 inline Rerun rerunWithoutOverrideRights()
 {
     if (geteuid() != 0 || qEnvironmentVariableIsSet(kChildMark))
         return {};
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
-    const childprocess::Outcome child = childprocess::runCurrentTest(
-        environment, {QStringLiteral("setpriv"), QStringLiteral("--inh-caps=-all"),
-                      QStringLiteral("--ambient-caps=-all"), QStringLiteral("--bounding-set=-all"),
-                      QStringLiteral("--")});
-    if (!child.started)
-        return {false, "setpriv cannot be started: " + child.error};
-    // No test line at all: setpriv itself failed, lacking the right to drop rights.
-    if (!child.ranTheTest)
-        return {false, "root's rights cannot be dropped: " + child.output};
-    EXPECT_TRUE(child.passed) << "run without root's rights:\n" << child.output;
-    return {true, std::nullopt};
+    return rerunInChild(QProcessEnvironment::systemEnvironment());
 }
 
 // A folder whose write right is taken away while the object lives, so that

@@ -1,5 +1,6 @@
 #include "appfixture.h"
 
+#include "tests/iofaults.h"
 #include "tests/permissions.h"
 
 #include <QDir>
@@ -189,6 +190,35 @@ TEST_F(SaveTest, DestinationThatIsAFolderIsReportedAndCanBeRetried)
         hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData;
     EXPECT_EQ(readFile(path("SOUND.bin")), expected);
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 soundfile successfully created !"});
+}
+
+// A save whose data the system does not take (a failing disk, a full one,
+// a network file system over its quota) is a failed save like any other:
+// reported, the old file kept, the prompt kept for another try.
+TEST_F(SaveTest, DataTheSystemDoesNotTakeIsReportedAndCanBeRetried)
+{
+    RUN_WITH_IO_FAULTS();
+    start("eng");
+    const std::string destination = writeFile("SOUND.bin", "old content");
+    dialogs.answerSaveWith(destination);
+    dropWave(kName, makeWave(kThreePeriods));
+    dialogs.messages.clear();
+    {
+        const iofaults::Fault failingSync(iofaults::kSync, iofaults::kEveryFile);
+        typeAddress("80C5");
+    }
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"cannot write \"" + destination + "\": Input/output error"});
+    EXPECT_EQ(readFile(destination), "old content");
+    EXPECT_TRUE(promptShown());
+
+    dialogs.messages.clear();
+    QTest::keyClick(addressField(), Qt::Key_A, Qt::ControlModifier);
+    typeAddress("80C5");
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 soundfile successfully created !"});
+    EXPECT_EQ(readFile(destination),
+              hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData);
+    EXPECT_FALSE(promptShown());
 }
 
 // The longest names a file system takes leave no room for a temporary name

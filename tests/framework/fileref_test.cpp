@@ -2,6 +2,7 @@
 
 #include "framework/errorreport.h"
 #include "framework/testing.h"
+#include "tests/iofaults.h"
 #include "tests/permissions.h"
 
 #include <QDir>
@@ -198,9 +199,10 @@ std::string failureOfAWriteBeyondTheSizeLimit(const fw::FileRef& file)
     return failureOf([&] { file.writeAll(std::string(100'000, 'n')); });
 }
 
-// A write cut short by the system says why, on either road: the atomic save,
-// or the in-place rewrite of a file whose name leaves no room for the
-// temporary one. The old content stays, and no other file is left.
+// A write cut short by the system says why, the old content stays, and no
+// other file is left: for a short name, and for one that leaves no room for
+// the temporary name beside it. Both fail at the temporary file's write,
+// before a rename is tried; failures of the in-place rewrite are below.
 TEST_F(Files, FailedWriteSaysWhyAndLeavesTheExistingFileAsItWas)
 {
     for (const std::string& name : {std::string("SOUND.bin"), std::string(251, 'n') + ".bin"}) {
@@ -278,5 +280,60 @@ TEST_F(Files, FailedWriteInPlaceLeavesTheExistingFileAsItWas)
     EXPECT_EQ(failureOfAWriteBeyondTheSizeLimit(file), "cannot write \"" + target + "\": File too large");
     EXPECT_EQ(readBack(file), "old content");
 }
+
+// A save whose data the system does not take at the sync or the close, on
+// each road: the atomic save (a short name, and a long one whose temporary
+// file fails before its rename), and the in-place rewrite (a locked folder,
+// and a long name whose rename failed while its temporary file was taken).
+// The save fails with the system's reason, the old content stays, no other
+// file is left; without the fault the same road saves.
+struct UnconfirmedDataCase {
+    const char* what;
+    std::size_t nameLength;
+    bool folderLocked;
+    const char* failingCall;  // iofaults::kSync or kClose
+    bool onlyTheFilesOwn;  // the fault hits the file's own descriptor, not the temporary one's
+};
+
+void PrintTo(const UnconfirmedDataCase& c, std::ostream* out) { *out << c.what; }
+
+class UnconfirmedData : public Files, public ::testing::WithParamInterface<UnconfirmedDataCase> {};
+
+TEST_P(UnconfirmedData, FailsTheSaveAndKeepsTheOldFile)
+{
+    RUN_WITH_IO_FAULTS();
+    const UnconfirmedDataCase& c = GetParam();
+    permissions::LockedFolder folder(dir.filePath(QStringLiteral("folder")));
+    const std::string name = std::string(c.nameLength - 4, 'n') + ".bin";
+    const std::string target = folder.file(name.c_str());
+    put(target, "old content");
+    if (c.folderLocked)
+        folder.lock();
+    const auto leftInTheFolder = [&] {
+        return QDir(QString::fromStdString(folder.path())).entryList(QDir::Files | QDir::Hidden);
+    };
+
+    const fw::FileRef file(target);
+    {
+        const iofaults::Fault fault(c.failingCall, c.onlyTheFilesOwn ? target : iofaults::kEveryFile);
+        EXPECT_EQ(failureOf([&] { file.writeAll(allByteValues()); }),
+                  "cannot write \"" + target + "\": Input/output error");
+    }
+    EXPECT_EQ(readBack(file), "old content");
+    EXPECT_EQ(leftInTheFolder(), QStringList{QString::fromStdString(name)});
+
+    file.writeAll(allByteValues());
+    EXPECT_EQ(readBack(file), allByteValues());
+    EXPECT_EQ(leftInTheFolder(), QStringList{QString::fromStdString(name)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, UnconfirmedData,
+    ::testing::Values(UnconfirmedDataCase{"AtomicSave", 9, false, iofaults::kSync, false},
+                      UnconfirmedDataCase{"LongNameBeforeItsRename", 250, false, iofaults::kSync, false},
+                      UnconfirmedDataCase{"LockedFolder", 9, true, iofaults::kSync, false},
+                      UnconfirmedDataCase{"LongNameRewrittenInPlace", 250, false, iofaults::kSync, true},
+                      UnconfirmedDataCase{"LockedFolderAtTheClose", 9, true, iofaults::kClose, true}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 } // namespace
