@@ -17,6 +17,11 @@
 
 namespace childprocess {
 
+// Set in a child's environment, this mark tells the test program to make no
+// Qt runtime of its own (tests/qtmain.cpp): the test makes it, as a program's
+// start-up does.
+inline constexpr char kRuntimeLeftToTheTest[] = "KLANGPRESSE_TEST_MAKES_THE_RUNTIME";
+
 struct Outcome {
     bool started = false;  // false: `error` says why
     bool ranTheTest = false;  // the child got as far as GoogleTest

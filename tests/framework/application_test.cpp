@@ -163,6 +163,8 @@ std::string copyEntry()
     return "(none)";
 }
 
+// The child starts the runtime the way the programs do, through
+// runApplication(), and looks at Qt's texts once start-up is done.
 TEST(PlatformTexts, FollowTheUsersLocaleWhileTheProgramsTextsStay)
 {
     if (const QByteArray lang = qgetenv(kLocaleMark); !lang.isEmpty()) {
@@ -172,14 +174,28 @@ TEST(PlatformTexts, FollowTheUsersLocaleWhileTheProgramsTextsStay)
                 testCase = &candidate;
         }
         ASSERT_NE(testCase, nullptr) << lang.constData();
-        fw::loadPlatformTranslations();
-        const ShownDialog shown = showRealSaveDialog();
+        ASSERT_EQ(QCoreApplication::instance(), nullptr) << "the runtime must be left to runApplication()";
+
+        ShownDialog shown;
+        std::string copy;
+        fw::StartupSteps steps;
+        steps.makeDefaultView = [&] {
+            QTimer::singleShot(0, [&] {
+                shown = showRealSaveDialog();
+                copy = copyEntry();
+                fw::quit();
+            });
+        };
+        char programName[] = "framework_tests";
+        char* arguments[] = {programName, nullptr};
+        ASSERT_EQ(fw::runApplication(1, arguments, steps), 0);
+
         EXPECT_EQ(shown.accept, testCase->accept)
             << "Qt's translations are looked for in "
             << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()
             << " (Debian: qt6-translations-l10n, which scripts/setup installs)";
         EXPECT_EQ(shown.cancel, testCase->cancel);
-        EXPECT_EQ(copyEntry(), testCase->copy);
+        EXPECT_EQ(copy, testCase->copy);
         EXPECT_EQ(shown.title, "Title Property");
         EXPECT_EQ(shown.prompt, "Save PokEmul Sound File");
         EXPECT_EQ(shown.name, "SOUND");
@@ -192,6 +208,7 @@ TEST(PlatformTexts, FollowTheUsersLocaleWhileTheProgramsTextsStay)
             environment.remove(QLatin1String(overriding));
         environment.insert(QStringLiteral("LANG"), QLatin1String(testCase.lang));
         environment.insert(QLatin1String(kLocaleMark), QLatin1String(testCase.lang));
+        environment.insert(QLatin1String(childprocess::kRuntimeLeftToTheTest), QStringLiteral("1"));
         const childprocess::Outcome child = childprocess::runCurrentTest(environment);
         ASSERT_TRUE(child.started) << child.error;
         EXPECT_TRUE(child.passed) << "under LANG=" << testCase.lang << ":\n" << child.output;
