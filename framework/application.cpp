@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace fw {
 
@@ -77,6 +78,22 @@ bool displayAvailable()
         || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
+// True while runApplication() runs the event loop.
+bool inEventLoop = false;
+
+// The platform may end the process itself, with exit(), from inside the
+// event loop: Qt's X11 connection does when the X server goes away, as at
+// the end of a desktop session. exit() would then destroy the windows that
+// the program holds until its shut-down step, against a display that is
+// gone, and crash. The process ends at once instead, with the status given.
+void endAtOnceWhenEndedInTheEventLoop(int status, void*)
+{
+    if (!inEventLoop)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 } // namespace
 
 void loadPlatformTranslations()
@@ -116,8 +133,14 @@ int runApplication(int argc, char** argv, const StartupSteps& steps)
     // or light, and follows it when it changes.
 
     int status = 1;
-    if (startUp(steps))
+    if (startUp(steps)) {
+        // After start-up: exit() calls the last registered first, so this
+        // comes before the destructors of all that start-up made.
+        [[maybe_unused]] static const int registered = on_exit(endAtOnceWhenEndedInTheEventLoop, nullptr);
+        inEventLoop = true;
         status = QApplication::exec();
+        inEventLoop = false;
+    }
     if (steps.shutDown)
         guarded(steps.shutDown);
     return status;

@@ -26,6 +26,8 @@ struct Outcome {
     bool started = false;  // false: `error` says why
     bool ranTheTest = false;  // the child got as far as GoogleTest
     bool passed = false;
+    bool crashed = false;  // ended by a signal
+    int exitCode = -1;  // when it did not crash
     std::string output;  // the child's standard output and error
     std::string error;
 };
@@ -53,7 +55,10 @@ inline Outcome runCurrentTest(const QProcessEnvironment& environment, const QStr
     child.waitForFinished(-1);
     outcome.output = QString::fromLocal8Bit(child.readAll()).toStdString();
     outcome.ranTheTest = outcome.output.find("[==========]") != std::string::npos;
-    outcome.passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+    outcome.crashed = child.exitStatus() == QProcess::CrashExit;
+    if (!outcome.crashed)
+        outcome.exitCode = child.exitCode();
+    outcome.passed = outcome.exitCode == 0
         && outcome.output.find("[  PASSED  ] 1 test.") != std::string::npos;
     return outcome;
 }

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -213,6 +215,49 @@ TEST(PlatformTexts, FollowTheUsersLocaleWhileTheProgramsTextsStay)
         ASSERT_TRUE(child.started) << child.error;
         EXPECT_TRUE(child.passed) << "under LANG=" << testCase.lang << ":\n" << child.output;
     }
+}
+
+// Set in the child of the test below.
+constexpr char kEndedByThePlatformMark[] = "KLANGPRESSE_ENDED_BY_THE_PLATFORM";
+
+// Held for the whole process and released by the shut-down step, as the
+// programs hold their windows.
+struct HeldUntilShutDown {
+    bool holding = false;
+    ~HeldUntilShutDown()
+    {
+        if (holding)
+            std::fputs("the held window was torn down by exit()\n", stderr);
+    }
+} heldWindow;
+
+// Qt's X11 connection calls exit() from the event loop when the X server
+// goes away; destroying the windows then, against a display that is gone,
+// crashes. The process ends at once, with the status given to exit().
+TEST(ProgramEndedByThePlatform, EndsAtOnceWithoutTearingDownItsWindows)
+{
+    if (qEnvironmentVariableIsSet(kEndedByThePlatformMark)) {
+        fw::StartupSteps steps;
+        steps.makeDefaultView = [] {
+            heldWindow.holding = true;
+            QTimer::singleShot(0, [] { std::exit(3); });
+        };
+        steps.shutDown = [] { heldWindow.holding = false; };
+        char programName[] = "framework_tests";
+        char* arguments[] = {programName, nullptr};
+        fw::runApplication(1, arguments, steps);
+        ADD_FAILURE() << "the event loop ended by itself";
+        return;
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kEndedByThePlatformMark), QStringLiteral("1"));
+    environment.insert(QLatin1String(childprocess::kRuntimeLeftToTheTest), QStringLiteral("1"));
+    const childprocess::Outcome child = childprocess::runCurrentTest(environment);
+    ASSERT_TRUE(child.started) << child.error;
+    EXPECT_FALSE(child.crashed) << child.output;
+    EXPECT_EQ(child.exitCode, 3) << child.output;
+    EXPECT_EQ(child.output.find("torn down"), std::string::npos) << child.output;
 }
 
 } // namespace
