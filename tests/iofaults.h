@@ -59,11 +59,4 @@ inline permissions::Rerun rerunWithFaults()
 } // namespace iofaults
 
 // Ends the test here when it ran in the child or cannot run at all.
-#define RUN_WITH_IO_FAULTS()                                                 \
-    do {                                                                     \
-        const ::permissions::Rerun rerun_ = ::iofaults::rerunWithFaults();   \
-        if (rerun_.cannot)                                                   \
-            GTEST_SKIP() << *rerun_.cannot;                                  \
-        if (rerun_.ranInChild)                                               \
-            return;                                                          \
-    } while (false)
+#define RUN_WITH_IO_FAULTS() END_TEST_AFTER_RERUN(::iofaults::rerunWithFaults())

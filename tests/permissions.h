@@ -87,12 +87,16 @@ private:
 
 } // namespace permissions
 
-// Ends the test here when it ran in a child (as root) or cannot run at all.
-#define RUN_WITHOUT_OVERRIDE_RIGHTS()                                              \
-    do {                                                                           \
-        const ::permissions::Rerun rerun_ = ::permissions::rerunWithoutOverrideRights(); \
-        if (rerun_.cannot)                                                         \
-            GTEST_SKIP() << *rerun_.cannot;                                        \
-        if (rerun_.ranInChild)                                                     \
-            return;                                                                \
+// Ends the test here when `rerun` (a Rerun) ran it in a child or cannot
+// run it at all.
+#define END_TEST_AFTER_RERUN(rerun)                                  \
+    do {                                                             \
+        const ::permissions::Rerun rerun_ = (rerun);                 \
+        if (rerun_.cannot)                                           \
+            GTEST_SKIP() << *rerun_.cannot;                          \
+        if (rerun_.ranInChild)                                       \
+            return;                                                  \
     } while (false)
+
+// Ends the test here when it ran in a child (as root) or cannot run at all.
+#define RUN_WITHOUT_OVERRIDE_RIGHTS() END_TEST_AFTER_RERUN(::permissions::rerunWithoutOverrideRights())

@@ -48,26 +48,28 @@ Function next(const char* name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+// The system's sync, or EIO where the sync fault hits `descriptor`.
+int syncUnlessFailing(int (*system)(int), int descriptor)
+{
+    if (fails("KLANGPRESSE_FAILING_SYNC", descriptor)) {
+        errno = EIO;
+        return -1;
+    }
+    return system(descriptor);
+}
+
 } // namespace
 
 extern "C" int fsync(int descriptor)
 {
-    if (fails("KLANGPRESSE_FAILING_SYNC", descriptor)) {
-        errno = EIO;
-        return -1;
-    }
     static const auto system = next<int (*)(int)>("fsync");
-    return system(descriptor);
+    return syncUnlessFailing(system, descriptor);
 }
 
 extern "C" int fdatasync(int descriptor)
 {
-    if (fails("KLANGPRESSE_FAILING_SYNC", descriptor)) {
-        errno = EIO;
-        return -1;
-    }
     static const auto system = next<int (*)(int)>("fdatasync");
-    return system(descriptor);
+    return syncUnlessFailing(system, descriptor);
 }
 
 extern "C" int close(int descriptor)
