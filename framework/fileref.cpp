@@ -79,7 +79,9 @@ bool writeWhole(QFileDevice& file, const char* data, qint64 size)
 // Leaves the system's reason in `reason` when it did not.
 bool synced(QFileDevice& file, QString& reason)
 {
-    if (::fsync(file.handle()) == 0)
+    // EINVAL: a file system that offers no sync at all; what it took is
+    // all it promises.
+    if (::fsync(file.handle()) == 0 || errno == EINVAL)
         return true;
     reason = QString::fromLocal8Bit(std::strerror(errno));
     return false;

@@ -21,11 +21,13 @@ inline constexpr char kChildMark[] = "KLANGPRESSE_WITH_IO_FAULTS";
 // The calls a fault can hit; the library reads these names.
 inline constexpr char kSync[] = "KLANGPRESSE_FAILING_SYNC";
 inline constexpr char kClose[] = "KLANGPRESSE_FAILING_CLOSE";
+// Not a failure: a file system that cannot sync says so (EINVAL).
+inline constexpr char kNoSync[] = "KLANGPRESSE_NO_SYNC";
 
 // Every descriptor, as the value of a fault.
 inline const std::string kEveryFile = "*";
 
-// Makes `call` (kSync, kClose) fail for `file` (a path, or kEveryFile)
+// Makes `call` (kSync, kClose, kNoSync) fail for `file` (a path, or kEveryFile)
 // while it lives.
 class Fault {
 public:

@@ -327,6 +327,23 @@ TEST_P(UnconfirmedData, FailsTheSaveAndKeepsTheOldFile)
     EXPECT_EQ(leftInTheFolder(), QStringList{QString::fromStdString(name)});
 }
 
+// A file system that offers no sync at all says so, and its saves go on as
+// they would without a sync, on either road.
+TEST_F(Files, FileSystemWithoutSyncStillSaves)
+{
+    RUN_WITH_IO_FAULTS();
+    const iofaults::Fault noSync(iofaults::kNoSync, iofaults::kEveryFile);
+    put(path("SOUND.bin"), "old content");
+    fw::FileRef(path("SOUND.bin")).writeAll(allByteValues());
+    EXPECT_EQ(readBack(fw::FileRef(path("SOUND.bin"))), allByteValues());
+
+    permissions::LockedFolder folder(dir.filePath(QStringLiteral("locked")));
+    put(folder.file("SOUND.bin"), "old content");
+    folder.lock();
+    fw::FileRef(folder.file("SOUND.bin")).writeAll(allByteValues());
+    EXPECT_EQ(readBack(fw::FileRef(folder.file("SOUND.bin"))), allByteValues());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Roads, UnconfirmedData,
     ::testing::Values(UnconfirmedDataCase{"AtomicSave", 9, false, iofaults::kSync, false},

@@ -5,6 +5,8 @@
 // test can switch it on and off:
 //
 //   KLANGPRESSE_FAILING_SYNC   fsync and fdatasync fail
+//   KLANGPRESSE_NO_SYNC        fsync and fdatasync fail with EINVAL, as on
+//                              a file system that cannot sync
 //   KLANGPRESSE_FAILING_CLOSE  close fails, after releasing the descriptor
 //                              as the system does
 //
@@ -48,11 +50,15 @@ Function next(const char* name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-// The system's sync, or EIO where the sync fault hits `descriptor`.
+// The system's sync, or the error of a sync fault that hits `descriptor`.
 int syncUnlessFailing(int (*system)(int), int descriptor)
 {
     if (fails("KLANGPRESSE_FAILING_SYNC", descriptor)) {
         errno = EIO;
+        return -1;
+    }
+    if (fails("KLANGPRESSE_NO_SYNC", descriptor)) {
+        errno = EINVAL;
         return -1;
     }
     return system(descriptor);
