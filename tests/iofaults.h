@@ -48,7 +48,9 @@ inline permissions::Rerun rerunWithFaults()
         return {};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KLANGPRESSE_IO_FAULTS_LIBRARY));
+    const QString preloaded = environment.value(QStringLiteral("LD_PRELOAD"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KLANGPRESSE_IO_FAULTS_LIBRARY)
+                                                         + (preloaded.isEmpty() ? QString() : QLatin1Char(':') + preloaded));
     // AddressSanitizer wants its runtime first among the libraries, where
     // the preloaded one is.
     const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -29,26 +30,53 @@ struct Rerun {
     std::optional<std::string> cannot;  // why no child could run
 };
 
+// setpriv with the arguments that drop every capability, before the
+// command it starts.
+inline QStringList withoutOverrideRights()
+{
+    return {QStringLiteral("setpriv"), QStringLiteral("--inh-caps=-all"), QStringLiteral("--ambient-caps=-all"),
+            QStringLiteral("--bounding-set=-all"), QStringLiteral("--")};
+}
+
+// Why root's rights cannot be dropped here, such as in a container that
+// withholds the right to drop them; nothing where they can.
+inline std::optional<std::string> whyRightsCannotBeDropped()
+{
+    QStringList command = withoutOverrideRights() << QStringLiteral("true");
+    QProcess setpriv;
+    setpriv.setProcessChannelMode(QProcess::MergedChannels);
+    setpriv.start(command.takeFirst(), command);
+    if (!setpriv.waitForStarted())
+        return "setpriv cannot be started: " + setpriv.errorString().toStdString();
+    setpriv.waitForFinished(-1);
+    if (setpriv.exitStatus() != QProcess::NormalExit || setpriv.exitCode() != 0)
+        return "root's rights cannot be dropped: " + QString::fromLocal8Bit(setpriv.readAll()).toStdString();
+    return std::nullopt;
+}
+
 // Runs the current test in a child with `environment`, without root's
-// rights when this process has them, and waits for its outcome.
+// rights when this process has them, and waits for its outcome. Skips only
+// where the rights cannot be dropped; a child that fails or ends before
+// the test fails the test.
 inline Rerun rerunInChild(QProcessEnvironment environment)
 {
     QStringList launcher;
     if (geteuid() == 0) {
+        if (auto why = whyRightsCannotBeDropped())
+            return {false, std::move(why)};
         environment.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
-        launcher = {QStringLiteral("setpriv"), QStringLiteral("--inh-caps=-all"),
-                    QStringLiteral("--ambient-caps=-all"), QStringLiteral("--bounding-set=-all"),
-                    QStringLiteral("--")};
+        launcher = withoutOverrideRights();
     }
     const childprocess::Outcome child = childprocess::runCurrentTest(environment, launcher);
     if (!child.started)
-        return {false, "the child cannot be started: " + child.error};
-    // No test line at all: the child did not get as far as the test, such
-    // as a setpriv that lacks the right to drop rights.
-    if (!child.ranTheTest)
-        return {false, "the test cannot run in a child: " + child.output};
-    EXPECT_TRUE(child.passed) << "run in a child" << (launcher.isEmpty() ? "" : " without root's rights")
-                              << ":\n" << child.output;
+        ADD_FAILURE() << "the child cannot be started: " << child.error;
+    else if (!child.ranTheTest)
+        ADD_FAILURE() << "the child ended before the test ("
+                      << (child.crashed ? "it crashed" : "status " + std::to_string(child.exitCode)) << "):\n"
+                      << child.output;
+    else
+        EXPECT_TRUE(child.passed) << "run in a child" << (launcher.isEmpty() ? "" : " without root's rights")
+                                  << ":\n" << child.output;
     return {true, std::nullopt};
 }
 
