@@ -96,6 +96,14 @@ bool replaceContent(QFile& file, const QByteArray& bytes, QString& reason)
     return false;
 }
 
+// Writes back what a file held before a failed rewrite; a failure of that
+// leaves nothing better to do.
+void putBack(QFile& file, const QByteArray& old)
+{
+    QString ignored;
+    replaceContent(file, old, ignored);
+}
+
 // Rewrites an existing file where it is. Its old content is held until the
 // new content is on the disk and the file is closed, and is written back
 // when anything before that fails, so that a failure the system reports
@@ -114,8 +122,7 @@ void writeInPlace(const std::string& path, std::string_view bytes)
 
     QString reason;
     if (!replaceContent(file, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), reason)) {
-        QString ignored;
-        replaceContent(file, old, ignored);
+        putBack(file, old);
         fail("cannot write", path, reason);
     }
     // A network file system may say only at the close that the data was
@@ -124,10 +131,8 @@ void writeInPlace(const std::string& path, std::string_view bytes)
     if (file.error() == QFileDevice::NoError)
         return;
     reason = file.errorString();
-    if (file.open(kExistingForUpdate)) {
-        QString ignored;
-        replaceContent(file, old, ignored);
-    }
+    if (file.open(kExistingForUpdate))
+        putBack(file, old);
     fail("cannot write", path, reason);
 }
 

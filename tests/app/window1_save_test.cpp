@@ -35,6 +35,9 @@ const std::string kRoutine8000AtC0C5 = hexBytes(
     "72 65 63 6F 72 64 69 6E 67 2D 6F 66 2D 61 2D 73 68 6F 72 74 2D 74 6F 6E 65 0D");
 const std::string kData = hexBytes("04 03 05 FF 00 00");
 const char* kName = "recording-of-a-short-tone.wav";
+// The PC-1600 file of the worked example, loaded at 80C5h: header block,
+// routine, data.
+const std::string kPC1600FileAt80C5 = hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData;
 
 TEST_F(SaveTest, PC1600FileIsWrittenByteForByte)
 {
@@ -46,10 +49,8 @@ TEST_F(SaveTest, PC1600FileIsWrittenByteForByte)
 
     typeAddress("80C5");
 
-    const std::string expected =
-        hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData;
-    ASSERT_EQ(expected.size(), 137u);
-    EXPECT_EQ(readFile(path("SOUND.bin")), expected);
+    ASSERT_EQ(kPC1600FileAt80C5.size(), 137u);
+    EXPECT_EQ(readFile(path("SOUND.bin")), kPC1600FileAt80C5);
     EXPECT_EQ(dialogs.savePrompts, std::vector<std::string>{"Save PC-1600 Sound File"});
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 soundfile successfully created !"});
     EXPECT_FALSE(promptShown());
@@ -147,8 +148,7 @@ TEST_P(LockedDestinationTest, IsWrittenWhereTheFileMayBe)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     if (c.written) {
         EXPECT_EQ(dialogs.messages[0], "PC-1600 soundfile successfully created !");
-        EXPECT_EQ(readFile(destination),
-                  hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData);
+        EXPECT_EQ(readFile(destination), kPC1600FileAt80C5);
         EXPECT_FALSE(promptShown());
     } else {
         EXPECT_NE(dialogs.messages[0].find(destination), std::string::npos) << dialogs.messages[0];
@@ -186,9 +186,7 @@ TEST_F(SaveTest, DestinationThatIsAFolderIsReportedAndCanBeRetried)
     dialogs.messages.clear();
     QTest::keyClick(addressField(), Qt::Key_A, Qt::ControlModifier);
     typeAddress("80C5");
-    const std::string expected =
-        hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData;
-    EXPECT_EQ(readFile(path("SOUND.bin")), expected);
+    EXPECT_EQ(readFile(path("SOUND.bin")), kPC1600FileAt80C5);
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 soundfile successfully created !"});
 }
 
@@ -216,8 +214,7 @@ TEST_F(SaveTest, DataTheSystemDoesNotTakeIsReportedAndCanBeRetried)
     QTest::keyClick(addressField(), Qt::Key_A, Qt::ControlModifier);
     typeAddress("80C5");
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 soundfile successfully created !"});
-    EXPECT_EQ(readFile(destination),
-              hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData);
+    EXPECT_EQ(readFile(destination), kPC1600FileAt80C5);
     EXPECT_FALSE(promptShown());
 }
 
@@ -235,8 +232,7 @@ TEST_F(SaveTest, FileWithTheLongestNameIsReplaced)
     typeAddress("80C5");
 
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 soundfile successfully created !"});
-    EXPECT_EQ(readFile(destination),
-              hexBytes("FF 10 00 00 10 77 00 00 C5 80 00 C5 80 00 00 0F") + kRoutine8000 + kData);
+    EXPECT_EQ(readFile(destination), kPC1600FileAt80C5);
     EXPECT_FALSE(promptShown());
 }
 

@@ -3,6 +3,7 @@
 #include "framework/savedialog.h"
 #include "framework/testing.h"
 #include "tests/childprocess.h"
+#include "tests/framework/sounddialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -88,6 +89,15 @@ TEST_F(StartUp, ApplicationObjectUnregistersWhenItGoes)
     EXPECT_EQ(fw::application(), nullptr);
 }
 
+// Runs `steps` the way a program's main() does, in a child process that
+// has no runtime yet (childprocess::kRuntimeLeftToTheTest).
+int runAsAProgram(const fw::StartupSteps& steps)
+{
+    char programName[] = "framework_tests";
+    char* arguments[] = {programName, nullptr};
+    return fw::runApplication(1, arguments, steps);
+}
+
 // Qt reads the user's locale from the environment once, when the process
 // starts; so each locale runs in a child process, which this mark names.
 constexpr char kLocaleMark[] = "KLANGPRESSE_PLATFORM_TEXTS_LANG";
@@ -140,13 +150,7 @@ ShownDialog showRealSaveDialog()
     };
     QTimer::singleShot(0, answer);
 
-    fw::SaveDialog dialog;
-    dialog.prompt = "Save PokEmul Sound File";
-    dialog.title = "Title Property";
-    dialog.suggestedName = "SOUND";
-    dialog.filter = "Untitled (*.bin)";
-    dialog.initialFolder = "/tmp";
-    EXPECT_FALSE(dialog.showModal().has_value());
+    EXPECT_FALSE(fwtest::soundDialog().showModal().has_value());
     return shown;
 }
 
@@ -188,9 +192,7 @@ TEST(PlatformTexts, FollowTheUsersLocaleWhileTheProgramsTextsStay)
                 fw::quit();
             });
         };
-        char programName[] = "framework_tests";
-        char* arguments[] = {programName, nullptr};
-        ASSERT_EQ(fw::runApplication(1, arguments, steps), 0);
+        ASSERT_EQ(runAsAProgram(steps), 0);
 
         EXPECT_EQ(shown.accept, testCase->accept)
             << "Qt's translations are looked for in "
@@ -243,9 +245,7 @@ TEST(ProgramEndedByThePlatform, EndsAtOnceWithoutTearingDownItsWindows)
             QTimer::singleShot(0, [] { std::exit(3); });
         };
         steps.shutDown = [] { heldWindow.holding = false; };
-        char programName[] = "framework_tests";
-        char* arguments[] = {programName, nullptr};
-        fw::runApplication(1, arguments, steps);
+        runAsAProgram(steps);
         ADD_FAILURE() << "the event loop ended by itself";
         return;
     }

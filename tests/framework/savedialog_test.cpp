@@ -1,6 +1,7 @@
 #include "framework/savedialog.h"
 
 #include "framework/testing.h"
+#include "tests/framework/sounddialog.h"
 
 #include <QFileInfo>
 
@@ -8,16 +9,7 @@
 
 namespace {
 
-fw::SaveDialog soundDialog()
-{
-    fw::SaveDialog dialog;
-    dialog.prompt = "Save PokEmul Sound File";
-    dialog.title = "Title Property";
-    dialog.suggestedName = "SOUND";
-    dialog.filter = "Untitled (*.bin)";
-    dialog.initialFolder = "/tmp";
-    return dialog;
-}
+using fwtest::soundDialog;
 
 TEST(SaveDialog, ChosenNameGetsTheFiltersExtensionOnlyWhenItHasNone)
 {
