@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -40,6 +41,14 @@ namespace {
 {
     throw PlatformError(what + " \"" + path + "\": " + bridge::toStdString(reason));
 }
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// How deep a chain of symbolic links is followed, as the system does.
+constexpr int kMaxLinkDepth = 40;
 
 // Reads in pieces of this size, so that a generous limit costs no more
 // memory than the file holds, and a read never holds more than the limit
@@ -83,25 +92,76 @@ bool synced(QFileDevice& file, QString& reason)
     // all it promises.
     if (::fsync(file.handle()) == 0 || errno == EINVAL)
         return true;
-    reason = QString::fromLocal8Bit(std::strerror(errno));
+    reason = systemReason(errno);
     return false;
+}
+
+// The folder that holds the name a save gives its new file. QSaveFile
+// writes the file that a symbolic link leads to, so that the link stays a
+// link: that file's folder is the one whose names change.
+QString folderOfTheNewName(const QString& path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < kMaxLinkDepth && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.absolutePath();
+}
+
+// Asks the system to put a folder's names on its disk: until then a file's
+// new name lives only in memory, and a power cut leaves the old file, or
+// none. A folder that this user may write but not read (a drop box) cannot
+// be opened to be synced; its names are left to the system. Leaves the
+// system's reason in `reason` when the sync failed.
+bool namesSynced(const QString& folder, QString& reason)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == EACCES)
+            return true;
+        reason = systemReason(errno);
+        return false;
+    }
+    // EINVAL: a file system that cannot sync, as for a file.
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+    if (!synced)
+        reason = systemReason(errno);
+    ::close(descriptor);
+    return synced;
+}
+
+// Makes an open file hold exactly `bytes`, for now in memory.
+bool rewrite(QFile& file, const QByteArray& bytes)
+{
+    return file.seek(0) && writeWhole(file, bytes.constData(), bytes.size()) && file.resize(bytes.size());
 }
 
 // Makes an open file hold exactly `bytes`, on its disk; `reason` says why not.
 bool replaceContent(QFile& file, const QByteArray& bytes, QString& reason)
 {
-    if (file.seek(0) && writeWhole(file, bytes.constData(), bytes.size()) && file.resize(bytes.size()))
+    if (rewrite(file, bytes))
         return synced(file, reason);
     reason = file.errorString();
     return false;
 }
 
-// Writes back what a file held before a failed rewrite; a failure of that
-// leaves nothing better to do.
-void putBack(QFile& file, const QByteArray& old)
+// Writes back what a file held before a failed rewrite; says whether it
+// holds that again. Its sync is asked for but not waited on: the disk that
+// turned the new content down may well turn this down too, and what the
+// file holds now is what the user will find.
+bool putBack(QFile& file, const QByteArray& old)
 {
+    if (!rewrite(file, old))
+        return false;
     QString ignored;
-    replaceContent(file, old, ignored);
+    synced(file, ignored);
+    return true;
+}
+
+// Ends a failed rewrite, saying so when the file was left damaged.
+[[noreturn]] void failRewrite(const std::string& path, const QString& reason, bool oldContentBack)
+{
+    fail("cannot write", path,
+         oldContentBack ? reason : reason + QStringLiteral("; its old content could not be put back"));
 }
 
 // Rewrites an existing file where it is. Its old content is held until the
@@ -121,19 +181,15 @@ void writeInPlace(const std::string& path, std::string_view bytes)
         fail("cannot create", path, file.errorString());
 
     QString reason;
-    if (!replaceContent(file, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), reason)) {
-        putBack(file, old);
-        fail("cannot write", path, reason);
-    }
+    if (!replaceContent(file, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), reason))
+        failRewrite(path, reason, putBack(file, old));
     // A network file system may say only at the close that the data was
     // not taken.
     file.close();
     if (file.error() == QFileDevice::NoError)
         return;
     reason = file.errorString();
-    if (file.open(kExistingForUpdate))
-        putBack(file, old);
-    fail("cannot write", path, reason);
+    failRewrite(path, reason, file.open(kExistingForUpdate) && putBack(file, old));
 }
 
 } // namespace
@@ -202,8 +258,12 @@ void FileRef::writeAll(std::string_view bytes) const
             file.cancelWriting();
             fail("cannot write", path_, reason);
         }
-        if (file.commit())
+        const QString folder = folderOfTheNewName(file.fileName());
+        if (file.commit()) {
+            if (!namesSynced(folder, reason))
+                fail("cannot write", path_, reason);
             return;
+        }
     }
     // The temporary file could not be made, or not renamed to the file's
     // name. QSaveFile keeps no reason of a failed rename ("Unknown error");
@@ -217,7 +277,7 @@ void FileRef::writeAll(std::string_view bytes) const
     }
     QString reason = file.errorString();
     if (reason == QFile().errorString() && systemError != 0)
-        reason = QString::fromLocal8Bit(std::strerror(systemError));
+        reason = systemReason(systemError);
     fail(opened ? "cannot write" : "cannot create", path_, reason);
 }
 

@@ -22,10 +22,15 @@ namespace childprocess {
 // start-up does.
 inline constexpr char kRuntimeLeftToTheTest[] = "KLANGPRESSE_TEST_MAKES_THE_RUNTIME";
 
+// GoogleTest's mark of a skipped test, and how it shows in a child's output.
+inline constexpr char kSkippedMark[] = "[  SKIPPED ]";
+inline constexpr char kSkippedMarkShown[] = "[ skipped in the child ]";
+
 struct Outcome {
     bool started = false;  // false: `error` says why
     bool ranTheTest = false;  // the child got as far as GoogleTest
     bool passed = false;
+    bool skipped = false;  // the test skipped itself in the child
     bool crashed = false;  // ended by a signal
     int exitCode = -1;  // when it did not crash
     std::string output;  // the child's standard output and error
@@ -55,6 +60,12 @@ inline Outcome runCurrentTest(const QProcessEnvironment& environment, const QStr
     child.waitForFinished(-1);
     outcome.output = QString::fromLocal8Bit(child.readAll()).toStdString();
     outcome.ranTheTest = outcome.output.find("[==========]") != std::string::npos;
+    // The child's output is shown in this test's, where ctest would take
+    // GoogleTest's mark of a skipped test for this test's own: a test
+    // whose child skips would count as skipped, and so as passed.
+    outcome.skipped = outcome.output.find(std::string(kSkippedMark) + " 1 test") != std::string::npos;
+    for (std::size_t at; (at = outcome.output.find(kSkippedMark)) != std::string::npos;)
+        outcome.output.replace(at, sizeof kSkippedMark - 1, kSkippedMarkShown);
     outcome.crashed = child.exitStatus() == QProcess::CrashExit;
     if (!outcome.crashed)
         outcome.exitCode = child.exitCode();

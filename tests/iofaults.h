@@ -1,18 +1,22 @@
 #pragma once
 
-// Tests of what a program does when the system turns down a file's data at
-// the sync or the close. Such a test runs again in a child process with a
-// small library preloaded (tests/iofaults/iofaults.cpp), whose faults the
-// test switches on with Fault. As root, the child also runs without root's
-// rights, so that a folder's permissions hold in it too.
+// Tests of what a save does with its data on the way to the disk: the order
+// of its calls, and what it does when the system turns the data down at the
+// sync or the close. Such a test runs again in a child process with a small
+// library preloaded (tests/iofaults/iofaults.cpp), which records the calls
+// on the file a Watch names, and fails the calls a Fault names. A case
+// that needs a folder's permissions also runs without root's rights there.
 
 #include "tests/permissions.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <string>
+#include <vector>
 
 namespace iofaults {
 
@@ -24,25 +28,99 @@ inline constexpr char kClose[] = "KLANGPRESSE_FAILING_CLOSE";
 // Not a failure: a file system that cannot sync says so (EINVAL).
 inline constexpr char kNoSync[] = "KLANGPRESSE_NO_SYNC";
 
-// Every descriptor, as the value of a fault.
-inline const std::string kEveryFile = "*";
+// What a fault hits, by its part in the save of the watched file.
+inline constexpr char kTheFile[] = "file";
+inline constexpr char kTemporary[] = "temporary";  // the file the new content is written into
+inline constexpr char kFolder[] = "folder";
 
-// Makes `call` (kSync, kClose, kNoSync) fail for `file` (a path, or kEveryFile)
-// while it lives.
-class Fault {
+// Sets an environment variable of the library's while it lives.
+class Setting {
 public:
-    Fault(const char* call, const std::string& file) : call_(call) { qputenv(call_, QByteArray::fromStdString(file)); }
-    ~Fault() { qunsetenv(call_); }
-    Fault(const Fault&) = delete;
-    Fault& operator=(const Fault&) = delete;
+    Setting(const char* name, const QByteArray& value) : name_(name) { qputenv(name_, value); }
+    ~Setting() { qunsetenv(name_); }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
 
 private:
-    const char* call_;
+    const char* name_;
+};
+
+// Records, while it lives, the calls that reach `file`, its folder and the
+// other files in that folder: see the library for the lines.
+class Watch {
+public:
+    explicit Watch(const std::string& file)
+        : record_(records_.filePath(QStringLiteral("calls"))),
+          watched_("KLANGPRESSE_IO_WATCH", QByteArray::fromStdString(file)),
+          recorded_("KLANGPRESSE_IO_RECORD", QFile::encodeName(record_))
+    {
+    }
+
+    // Every recorded call, in order.
+    std::vector<std::string> calls() const
+    {
+        QFile record(record_);
+        std::vector<std::string> lines;
+        if (!record.open(QIODevice::ReadOnly))
+            return lines;
+        for (const QByteArray& line : record.readAll().split('\n')) {
+            if (!line.isEmpty())
+                lines.push_back(line.toStdString());
+        }
+        return lines;
+    }
+
+    // The way of the data to the disk: the writes, syncs and name changes,
+    // a run of equal ones once.
+    std::vector<std::string> order() const
+    {
+        std::vector<std::string> steps;
+        for (const std::string& call : calls()) {
+            if (call.rfind("close ", 0) == 0)
+                continue;
+            if (steps.empty() || steps.back() != call)
+                steps.push_back(call);
+        }
+        return steps;
+    }
+
+    // Whether a fault answered `line`, such as "sync temporary -> EIO".
+    bool met(const std::string& line) const
+    {
+        for (const std::string& call : calls()) {
+            if (call == line)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QTemporaryDir records_;
+    QString record_;
+    Setting watched_;
+    Setting recorded_;
+};
+
+// Makes `call` (kSync, kClose, kNoSync) fail for the descriptors of `part`
+// (kTheFile, kTemporary, kFolder) of a watched file while it lives.
+class Fault {
+public:
+    Fault(const char* call, const char* part) : setting_(call, part) {}
+
+private:
+    Setting setting_;
+};
+
+enum class Rights {
+    AsTheTestHasThem,
+    // The case needs a folder's permissions, which root passes: as root it
+    // runs without root's rights, and skips where they cannot be dropped.
+    WithoutOverride,
 };
 
 // Runs the current test in a child with the library preloaded; does nothing
 // in that child, where the test goes on.
-inline permissions::Rerun rerunWithFaults()
+inline permissions::Rerun rerunWithFaults(Rights rights)
 {
     if (qEnvironmentVariableIsSet(kChildMark))
         return {};
@@ -57,10 +135,13 @@ inline permissions::Rerun rerunWithFaults()
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        (asan.isEmpty() ? QString() : asan + QLatin1Char(':'))
                            + QStringLiteral("verify_asan_link_order=0"));
-    return permissions::rerunInChild(std::move(environment));
+    if (rights == Rights::WithoutOverride)
+        return permissions::rerunInChild(std::move(environment));
+    return permissions::rerunInChildWithTheSameRights(environment);
 }
 
 } // namespace iofaults
 
-// Ends the test here when it ran in the child or cannot run at all.
-#define RUN_WITH_IO_FAULTS() END_TEST_AFTER_RERUN(::iofaults::rerunWithFaults())
+// Ends the test here when it ran in the child or cannot run at all; `rights`
+// is an iofaults::Rights.
+#define RUN_WITH_IO_FAULTS(rights) END_TEST_AFTER_RERUN(::iofaults::rerunWithFaults(rights))

@@ -54,29 +54,45 @@ inline std::optional<std::string> whyRightsCannotBeDropped()
     return std::nullopt;
 }
 
-// Runs the current test in a child with `environment`, without root's
-// rights when this process has them, and waits for its outcome. Skips only
-// where the rights cannot be dropped; a child that fails or ends before
-// the test fails the test.
-inline Rerun rerunInChild(QProcessEnvironment environment)
+// Makes the outcome of the current test's run in a child this test's: a
+// child that fails, skips or ends before the test fails it.
+inline void reportChild(const childprocess::Outcome& child, const char* how)
 {
-    QStringList launcher;
-    if (geteuid() == 0) {
-        if (auto why = whyRightsCannotBeDropped())
-            return {false, std::move(why)};
-        environment.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
-        launcher = withoutOverrideRights();
-    }
-    const childprocess::Outcome child = childprocess::runCurrentTest(environment, launcher);
     if (!child.started)
         ADD_FAILURE() << "the child cannot be started: " << child.error;
     else if (!child.ranTheTest)
         ADD_FAILURE() << "the child ended before the test ("
                       << (child.crashed ? "it crashed" : "status " + std::to_string(child.exitCode)) << "):\n"
                       << child.output;
+    else if (child.skipped)
+        ADD_FAILURE() << "the child skipped the test, which must run there:\n" << child.output;
     else
-        EXPECT_TRUE(child.passed) << "run in a child" << (launcher.isEmpty() ? "" : " without root's rights")
-                                  << ":\n" << child.output;
+        EXPECT_TRUE(child.passed) << "run in a child" << how << ":\n" << child.output;
+}
+
+// Runs the current test in a child with `environment`, without root's
+// rights when this process has them, and waits for its outcome. Skips only
+// where the rights cannot be dropped, since the test needs a folder's
+// permissions to hold.
+inline Rerun rerunInChild(QProcessEnvironment environment)
+{
+    QStringList launcher;
+    if (geteuid() == 0) {
+        if (auto why = whyRightsCannotBeDropped())
+            return {false, "this case needs a folder's permissions, which root passes: " + *why};
+        environment.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
+        launcher = withoutOverrideRights();
+    }
+    reportChild(childprocess::runCurrentTest(environment, launcher),
+                launcher.isEmpty() ? "" : " without root's rights");
+    return {true, std::nullopt};
+}
+
+// Runs the current test in a child with `environment` and this process's
+// own rights, and waits for its outcome.
+inline Rerun rerunInChildWithTheSameRights(const QProcessEnvironment& environment)
+{
+    reportChild(childprocess::runCurrentTest(environment), "");
     return {true, std::nullopt};
 }
 
@@ -102,6 +118,8 @@ public:
     LockedFolder& operator=(const LockedFolder&) = delete;
 
     void lock() { QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner); }
+    // Lets this user make files in the folder, but not list or open it.
+    void makeDropBox() { QFile::setPermissions(path_, QFile::WriteOwner | QFile::ExeOwner); }
     void unlock()
     {
         QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

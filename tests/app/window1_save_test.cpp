@@ -195,15 +195,17 @@ TEST_F(SaveTest, DestinationThatIsAFolderIsReportedAndCanBeRetried)
 // reported, the old file kept, the prompt kept for another try.
 TEST_F(SaveTest, DataTheSystemDoesNotTakeIsReportedAndCanBeRetried)
 {
-    RUN_WITH_IO_FAULTS();
+    RUN_WITH_IO_FAULTS(iofaults::Rights::AsTheTestHasThem);
     start("eng");
     const std::string destination = writeFile("SOUND.bin", "old content");
     dialogs.answerSaveWith(destination);
     dropWave(kName, makeWave(kThreePeriods));
     dialogs.messages.clear();
     {
-        const iofaults::Fault failingSync(iofaults::kSync, iofaults::kEveryFile);
+        const iofaults::Watch watch(destination);
+        const iofaults::Fault failingSync(iofaults::kSync, iofaults::kTemporary);
         typeAddress("80C5");
+        EXPECT_TRUE(watch.met("sync temporary -> EIO")) << ::testing::PrintToString(watch.calls());
     }
     EXPECT_EQ(dialogs.messages,
               std::vector<std::string>{"cannot write \"" + destination + "\": Input/output error"});

@@ -15,6 +15,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -281,76 +283,220 @@ TEST_F(Files, FailedWriteInPlaceLeavesTheExistingFileAsItWas)
     EXPECT_EQ(readBack(file), "old content");
 }
 
+// Where a save goes, and so the road it takes. The file is called
+// nnnnn.bin; a name of 249 bytes or more leaves no room for a temporary
+// name beside it, so that such a file is rewritten in place.
+struct Place {
+    std::size_t nameLength = 9;
+    bool fileThere = true;  // holding "old content" before the save
+    bool folderLocked = false;  // may not be written: an existing file is rewritten in place
+    bool dropBox = false;  // may be written but not read
+    bool throughALink = false;  // the save names a symbolic link, in another folder, to the file
+
+    iofaults::Rights rights() const
+    {
+        return folderLocked || dropBox ? iofaults::Rights::WithoutOverride : iofaults::Rights::AsTheTestHasThem;
+    }
+};
+
+// A save's files in the test's folder: the file in "folder", and, for a
+// save through a link, the link in "links".
+class Saves : public Files {
+protected:
+    void prepare(const Place& place)
+    {
+        folder_.emplace(dir.filePath(QStringLiteral("folder")));
+        name_ = std::string(place.nameLength - 4, 'n') + ".bin";
+        file_ = folder_->file(name_.c_str());
+        saved_ = file_;
+        if (place.fileThere)
+            put(file_, "old content");
+        if (place.throughALink) {
+            QDir().mkpath(dir.filePath(QStringLiteral("links")));
+            saved_ = path("links/") + name_;
+            ASSERT_TRUE(QFile::link(QString::fromStdString(file_), QString::fromStdString(saved_)));
+        }
+        if (place.folderLocked)
+            folder_->lock();
+        if (place.dropBox)
+            folder_->makeDropBox();
+    }
+
+    // The file the save writes, and so the one to watch.
+    const std::string& file() const { return file_; }
+    // The name the save is given.
+    const std::string& saved() const { return saved_; }
+    const std::string& name() const { return name_; }
+    QStringList leftInTheFolder() const
+    {
+        return QDir(QString::fromStdString(folder_->path())).entryList(QDir::Files | QDir::Hidden);
+    }
+
+private:
+    std::optional<permissions::LockedFolder> folder_;
+    std::string name_;
+    std::string file_;
+    std::string saved_;
+};
+
+// A save puts its data on the disk before it gives the data the file's
+// name, and that name on the disk after it, so that a power cut at any
+// moment leaves the old file or the new one. A rewrite in place changes no
+// name. A folder that may not be read cannot be synced, and its save still
+// works.
+struct DurableSaveCase {
+    const char* what;
+    Place place;
+    std::vector<std::string> order;
+};
+
+void PrintTo(const DurableSaveCase& c, std::ostream* out) { *out << c.what; }
+
+class DurableSave : public Saves, public ::testing::WithParamInterface<DurableSaveCase> {};
+
+TEST_P(DurableSave, SyncsTheDataBeforeItsNameAndTheNameAfterIt)
+{
+    const DurableSaveCase& c = GetParam();
+    RUN_WITH_IO_FAULTS(c.place.rights());
+    prepare(c.place);
+    const iofaults::Watch watch(file());
+    fw::FileRef(saved()).writeAll(allByteValues());
+    EXPECT_EQ(watch.order(), c.order);
+    EXPECT_EQ(readBack(fw::FileRef(saved())), allByteValues());
+}
+
+const std::vector<std::string> kAtomicReplace = {"write temporary", "sync temporary", "rename temporary to file",
+                                                 "sync folder"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, DurableSave,
+    ::testing::Values(
+        DurableSaveCase{"NewFile",
+                        {.fileThere = false},
+                        {"write temporary", "sync temporary", "link temporary to file", "sync folder"}},
+        DurableSaveCase{"ReplacedFile", {}, kAtomicReplace},
+        DurableSaveCase{"ThroughALink", {.throughALink = true}, kAtomicReplace},
+        DurableSaveCase{"DropBox",
+                        {.fileThere = false, .dropBox = true},
+                        {"write temporary", "sync temporary", "link temporary to file"}},
+        DurableSaveCase{"LongNameRewrittenInPlace",
+                        {.nameLength = 250},
+                        {"write temporary", "sync temporary", "write file", "sync file"}},
+        DurableSaveCase{"LockedFolder", {.folderLocked = true}, {"write file", "sync file"}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
 // A save whose data the system does not take at the sync or the close, on
 // each road: the atomic save (a short name, and a long one whose temporary
 // file fails before its rename), and the in-place rewrite (a locked folder,
-// and a long name whose rename failed while its temporary file was taken).
-// The save fails with the system's reason, the old content stays, no other
-// file is left; without the fault the same road saves.
+// and a long name whose rename failed after its temporary file was taken).
+// The fault hits the file that holds the new data. The save fails with the
+// system's reason, the old content stays, no other file is left; without
+// the fault the same road saves.
 struct UnconfirmedDataCase {
     const char* what;
-    std::size_t nameLength;
-    bool folderLocked;
+    Place place;
     const char* failingCall;  // iofaults::kSync or kClose
-    bool onlyTheFilesOwn;  // the fault hits the file's own descriptor, not the temporary one's
+    const char* hit;  // iofaults::kTemporary or kTheFile
+    const char* met;  // the record's line of the call the fault answered
 };
 
 void PrintTo(const UnconfirmedDataCase& c, std::ostream* out) { *out << c.what; }
 
-class UnconfirmedData : public Files, public ::testing::WithParamInterface<UnconfirmedDataCase> {};
+class UnconfirmedData : public Saves, public ::testing::WithParamInterface<UnconfirmedDataCase> {};
 
 TEST_P(UnconfirmedData, FailsTheSaveAndKeepsTheOldFile)
 {
-    RUN_WITH_IO_FAULTS();
     const UnconfirmedDataCase& c = GetParam();
-    permissions::LockedFolder folder(dir.filePath(QStringLiteral("folder")));
-    const std::string name = std::string(c.nameLength - 4, 'n') + ".bin";
-    const std::string target = folder.file(name.c_str());
-    put(target, "old content");
-    if (c.folderLocked)
-        folder.lock();
-    const auto leftInTheFolder = [&] {
-        return QDir(QString::fromStdString(folder.path())).entryList(QDir::Files | QDir::Hidden);
-    };
-
-    const fw::FileRef file(target);
+    RUN_WITH_IO_FAULTS(c.place.rights());
+    prepare(c.place);
+    const fw::FileRef file(saved());
     {
-        const iofaults::Fault fault(c.failingCall, c.onlyTheFilesOwn ? target : iofaults::kEveryFile);
+        const iofaults::Watch watch(saved());
+        const iofaults::Fault fault(c.failingCall, c.hit);
         EXPECT_EQ(failureOf([&] { file.writeAll(allByteValues()); }),
-                  "cannot write \"" + target + "\": Input/output error");
+                  "cannot write \"" + saved() + "\": Input/output error");
+        EXPECT_TRUE(watch.met(c.met)) << ::testing::PrintToString(watch.calls());
     }
     EXPECT_EQ(readBack(file), "old content");
-    EXPECT_EQ(leftInTheFolder(), QStringList{QString::fromStdString(name)});
+    EXPECT_EQ(leftInTheFolder(), QStringList{QString::fromStdString(name())});
 
     file.writeAll(allByteValues());
     EXPECT_EQ(readBack(file), allByteValues());
-    EXPECT_EQ(leftInTheFolder(), QStringList{QString::fromStdString(name)});
-}
-
-// A file system that offers no sync at all says so, and its saves go on as
-// they would without a sync, on either road.
-TEST_F(Files, FileSystemWithoutSyncStillSaves)
-{
-    RUN_WITH_IO_FAULTS();
-    const iofaults::Fault noSync(iofaults::kNoSync, iofaults::kEveryFile);
-    put(path("SOUND.bin"), "old content");
-    fw::FileRef(path("SOUND.bin")).writeAll(allByteValues());
-    EXPECT_EQ(readBack(fw::FileRef(path("SOUND.bin"))), allByteValues());
-
-    permissions::LockedFolder folder(dir.filePath(QStringLiteral("locked")));
-    put(folder.file("SOUND.bin"), "old content");
-    folder.lock();
-    fw::FileRef(folder.file("SOUND.bin")).writeAll(allByteValues());
-    EXPECT_EQ(readBack(fw::FileRef(folder.file("SOUND.bin"))), allByteValues());
+    EXPECT_EQ(leftInTheFolder(), QStringList{QString::fromStdString(name())});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, UnconfirmedData,
-    ::testing::Values(UnconfirmedDataCase{"AtomicSave", 9, false, iofaults::kSync, false},
-                      UnconfirmedDataCase{"LongNameBeforeItsRename", 250, false, iofaults::kSync, false},
-                      UnconfirmedDataCase{"LockedFolder", 9, true, iofaults::kSync, false},
-                      UnconfirmedDataCase{"LongNameRewrittenInPlace", 250, false, iofaults::kSync, true},
-                      UnconfirmedDataCase{"LockedFolderAtTheClose", 9, true, iofaults::kClose, true}),
+    ::testing::Values(
+        UnconfirmedDataCase{"AtomicSave", {}, iofaults::kSync, iofaults::kTemporary, "sync temporary -> EIO"},
+        UnconfirmedDataCase{"LongNameBeforeItsRename", {.nameLength = 250}, iofaults::kSync, iofaults::kTemporary,
+                            "sync temporary -> EIO"},
+        UnconfirmedDataCase{"LockedFolder", {.folderLocked = true}, iofaults::kSync, iofaults::kTheFile,
+                            "sync file -> EIO"},
+        UnconfirmedDataCase{"LongNameRewrittenInPlace", {.nameLength = 250}, iofaults::kSync, iofaults::kTheFile,
+                            "sync file -> EIO"},
+        UnconfirmedDataCase{"LockedFolderAtTheClose", {.folderLocked = true}, iofaults::kClose, iofaults::kTheFile,
+                            "close file -> EIO"}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+// The new name is in place, but the system did not take it: the save has
+// failed, though the file already holds the new content.
+TEST_F(Saves, FolderThatDoesNotTakeTheNewNameFailsTheSave)
+{
+    RUN_WITH_IO_FAULTS(iofaults::Rights::AsTheTestHasThem);
+    prepare({});
+    const iofaults::Watch watch(file());
+    const iofaults::Fault fault(iofaults::kSync, iofaults::kFolder);
+    EXPECT_EQ(failureOf([&] { fw::FileRef(file()).writeAll(allByteValues()); }),
+              "cannot write \"" + file() + "\": Input/output error");
+    EXPECT_TRUE(watch.met("sync folder -> EIO")) << ::testing::PrintToString(watch.calls());
+    EXPECT_EQ(readBack(fw::FileRef(file())), allByteValues());
+}
+
+// A file system that offers no sync at all says so, and its saves go on as
+// they would without a sync, whichever file of the save it is asked of.
+struct WithoutSyncCase {
+    const char* what;
+    Place place;
+    const char* unsynced;  // iofaults::kTemporary, kFolder or kTheFile
+};
+
+void PrintTo(const WithoutSyncCase& c, std::ostream* out) { *out << c.what; }
+
+class FileSystemWithoutSync : public Saves, public ::testing::WithParamInterface<WithoutSyncCase> {};
+
+TEST_P(FileSystemWithoutSync, StillSaves)
+{
+    const WithoutSyncCase& c = GetParam();
+    RUN_WITH_IO_FAULTS(c.place.rights());
+    prepare(c.place);
+    const iofaults::Watch watch(file());
+    const iofaults::Fault noSync(iofaults::kNoSync, c.unsynced);
+    fw::FileRef(file()).writeAll(allByteValues());
+    EXPECT_TRUE(watch.met(std::string("sync ") + c.unsynced + " -> EINVAL")) << ::testing::PrintToString(watch.calls());
+    EXPECT_EQ(readBack(fw::FileRef(file())), allByteValues());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, FileSystemWithoutSync,
+    ::testing::Values(WithoutSyncCase{"NewContent", {}, iofaults::kTemporary},
+                      WithoutSyncCase{"NewName", {}, iofaults::kFolder},
+                      WithoutSyncCase{"RewriteInPlace", {.nameLength = 250}, iofaults::kTheFile}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+// A rewrite in place that fails, and then cannot write the old content
+// back: the message says that the file is damaged.
+TEST_F(Saves, OldContentThatCannotBePutBackIsSaid)
+{
+    RUN_WITH_IO_FAULTS(iofaults::Rights::AsTheTestHasThem);
+    prepare({.nameLength = 250, .fileThere = false});
+    put(file(), std::string(100'000, 'o'));
+    const iofaults::Watch watch(file());
+    const iofaults::Fault fault(iofaults::kSync, iofaults::kTheFile);
+    const FileSizeLimit limit(4096);
+    EXPECT_EQ(failureOf([&] { fw::FileRef(file()).writeAll(allByteValues()); }),
+              "cannot write \"" + file() + "\": Input/output error; its old content could not be put back");
+    EXPECT_TRUE(watch.met("sync file -> EIO")) << ::testing::PrintToString(watch.calls());
+}
 
 } // namespace

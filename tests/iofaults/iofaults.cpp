@@ -1,19 +1,32 @@
 // Preloaded into a test's child process (LD_PRELOAD, see tests/iofaults.h):
-// makes the system's sync, or a file's close, fail with EIO, as a failing
-// disk, a disk that is full at write-back or a network file system over
-// its quota does. Each call reads its fault from the environment, so that a
-// test can switch it on and off:
+// watches what a save does to one file, records it, and makes the system's
+// sync, or a close, fail as a failing disk, a disk that is full at
+// write-back or a network file system over its quota does. Each call reads
+// the environment anew, so that a test can switch a fault on and off:
 //
-//   KLANGPRESSE_FAILING_SYNC   fsync and fdatasync fail
+//   KLANGPRESSE_IO_WATCH       the path of the file that a save writes
+//   KLANGPRESSE_IO_RECORD      the file that each watched call is added
+//                              to, a line each, in the order made
+//   KLANGPRESSE_FAILING_SYNC   fsync and fdatasync fail with EIO
 //   KLANGPRESSE_NO_SYNC        fsync and fdatasync fail with EINVAL, as on
 //                              a file system that cannot sync
-//   KLANGPRESSE_FAILING_CLOSE  close fails, after releasing the descriptor
-//                              as the system does
+//   KLANGPRESSE_FAILING_CLOSE  close fails with EIO, after releasing the
+//                              descriptor as the system does
 //
-// Each holds "*" for every descriptor or a file's path for the descriptors
-// open on that file only; unset or empty, the call does what it does.
+// A fault names what it hits by its part in the save, as does the record:
+// "file" (the watched file), "temporary" (any other file in its folder,
+// such as the unnamed or the temporary file that a new content is written
+// into), "folder" (the folder itself). The record's lines:
+//
+//   write ROLE, sync ROLE, close ROLE        a call on a descriptor of ROLE
+//   link temporary to file                   the file's name given to a
+//   rename temporary to file                 temporary file
+//
+// and a call that a fault answered ends with " -> EIO" or " -> EINVAL".
+// Closes of the folder are not recorded, as every listing of it makes one.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,28 +34,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
-
-bool fails(const char* variable, int descriptor)
-{
-    const char* which = std::getenv(variable);
-    if (which == nullptr || *which == '\0')
-        return false;
-    if (std::strcmp(which, "*") == 0)
-        return true;
-    char wanted[PATH_MAX];
-    if (realpath(which, wanted) == nullptr)
-        return false;
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", descriptor);
-    char opened[PATH_MAX];
-    const ssize_t length = readlink(link, opened, sizeof opened - 1);
-    if (length < 0)
-        return false;
-    opened[length] = '\0';
-    return std::strcmp(opened, wanted) == 0;
-}
 
 template <typename Function>
 Function next(const char* name)
@@ -50,18 +44,146 @@ Function next(const char* name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-// The system's sync, or the error of a sync fault that hits `descriptor`.
+using Write = ssize_t (*)(int, const void*, size_t);
+using Close = int (*)(int);
+
+Write systemWrite()
+{
+    static const auto system = next<Write>("write");
+    return system;
+}
+
+Close systemClose()
+{
+    static const auto system = next<Close>("close");
+    return system;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// `path` with its folder resolved, so that it compares with what the
+// system says of a descriptor; the file itself need not exist.
+std::string resolved(const std::string& path)
+{
+    char folder[PATH_MAX];
+    if (realpath(folderOf(path).c_str(), folder) == nullptr)
+        return path;
+    const auto slash = path.rfind('/');
+    return std::string(folder) + "/" + (slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+// What a path is to the save that writes the watched file; null: nothing.
+const char* roleOf(std::string path)
+{
+    const char* watched = std::getenv("KLANGPRESSE_IO_WATCH");
+    if (watched == nullptr || *watched == '\0')
+        return nullptr;
+    const std::string file = resolved(watched);
+    const std::string folder = folderOf(file);
+    // What the system says of a file that has no name (any more).
+    constexpr char kDeleted[] = " (deleted)";
+    if (path.size() > sizeof kDeleted - 1 && path.compare(path.size() - (sizeof kDeleted - 1), std::string::npos, kDeleted) == 0)
+        path.resize(path.size() - (sizeof kDeleted - 1));
+    if (path == file)
+        return "file";
+    if (path == folder)
+        return "folder";
+    if (folderOf(path) == folder)
+        return "temporary";
+    return nullptr;
+}
+
+std::string pathOfDescriptor(int descriptor)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", descriptor);
+    char opened[PATH_MAX];
+    const ssize_t length = readlink(link, opened, sizeof opened - 1);
+    if (length < 0)
+        return {};
+    return std::string(opened, static_cast<std::size_t>(length));
+}
+
+const char* roleOfDescriptor(int descriptor)
+{
+    const char* watched = std::getenv("KLANGPRESSE_IO_WATCH");
+    if (watched == nullptr || *watched == '\0')
+        return nullptr;
+    return roleOf(pathOfDescriptor(descriptor));
+}
+
+// A name as a link or a rename gives it: /proc/self/fd/N stands for the
+// file open on N.
+const char* roleOfName(const char* name)
+{
+    constexpr char kOpenFile[] = "/proc/self/fd/";
+    if (std::strncmp(name, kOpenFile, sizeof kOpenFile - 1) == 0)
+        return roleOfDescriptor(std::atoi(name + sizeof kOpenFile - 1));
+    return name[0] == '/' ? roleOf(resolved(name)) : nullptr;
+}
+
+void record(const std::string& line)
+{
+    const char* path = std::getenv("KLANGPRESSE_IO_RECORD");
+    if (path == nullptr || *path == '\0')
+        return;
+    const int descriptor = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return;
+    const std::string text = line + "\n";
+    (void)systemWrite()(descriptor, text.data(), text.size());
+    (void)systemClose()(descriptor);
+}
+
+// The error a fault of `variable` gives a call on a descriptor of `role`;
+// 0 where none is set for it.
+int faultOf(const char* variable, const char* role, int error)
+{
+    const char* which = std::getenv(variable);
+    return which != nullptr && role != nullptr && std::strcmp(which, role) == 0 ? error : 0;
+}
+
+const char* nameOfError(int error)
+{
+    return error == EIO ? "EIO" : error == EINVAL ? "EINVAL" : "?";
+}
+
+void recordCall(const char* call, const char* role, int fault)
+{
+    std::string line = std::string(call) + " " + role;
+    if (fault != 0)
+        line += std::string(" -> ") + nameOfError(fault);
+    record(line);
+}
+
 int syncUnlessFailing(int (*system)(int), int descriptor)
 {
-    if (fails("KLANGPRESSE_FAILING_SYNC", descriptor)) {
-        errno = EIO;
-        return -1;
-    }
-    if (fails("KLANGPRESSE_NO_SYNC", descriptor)) {
-        errno = EINVAL;
+    const char* role = roleOfDescriptor(descriptor);
+    int fault = faultOf("KLANGPRESSE_FAILING_SYNC", role, EIO);
+    if (fault == 0)
+        fault = faultOf("KLANGPRESSE_NO_SYNC", role, EINVAL);
+    if (role != nullptr)
+        recordCall("sync", role, fault);
+    if (fault != 0) {
+        errno = fault;
         return -1;
     }
     return system(descriptor);
+}
+
+// Records a name that a link or a rename gave the watched file.
+void recordNaming(const char* call, const char* from, const char* to, int result)
+{
+    const int error = errno;
+    const char* source = roleOfName(from);
+    const char* target = roleOfName(to);
+    if (result == 0 && source != nullptr && target != nullptr && std::strcmp(target, "file") == 0)
+        record(std::string(call) + " " + source + " to " + target);
+    errno = error;
 }
 
 } // namespace
@@ -78,14 +200,60 @@ extern "C" int fdatasync(int descriptor)
     return syncUnlessFailing(system, descriptor);
 }
 
+extern "C" ssize_t write(int descriptor, const void* data, size_t size)
+{
+    if (const char* role = roleOfDescriptor(descriptor); role != nullptr && std::strcmp(role, "folder") != 0) {
+        const int error = errno;
+        recordCall("write", role, 0);
+        errno = error;
+    }
+    return systemWrite()(descriptor, data, size);
+}
+
 extern "C" int close(int descriptor)
 {
-    const bool failing = fails("KLANGPRESSE_FAILING_CLOSE", descriptor);
-    static const auto system = next<int (*)(int)>("close");
-    const int result = system(descriptor);
-    if (failing && result == 0) {
-        errno = EIO;
+    const char* role = roleOfDescriptor(descriptor);
+    if (role != nullptr && std::strcmp(role, "folder") == 0)
+        role = nullptr;
+    const int fault = faultOf("KLANGPRESSE_FAILING_CLOSE", role, EIO);
+    if (role != nullptr)
+        recordCall("close", role, fault);
+    const int result = systemClose()(descriptor);
+    if (fault != 0 && result == 0) {
+        errno = fault;
         return -1;
     }
+    return result;
+}
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    static const auto system = next<int (*)(int, const char*, int, const char*, int)>("linkat");
+    const int result = system(fromFolder, from, toFolder, to, flags);
+    recordNaming("link", from, to, result);
+    return result;
+}
+
+extern "C" int rename(const char* from, const char* to)
+{
+    static const auto system = next<int (*)(const char*, const char*)>("rename");
+    const int result = system(from, to);
+    recordNaming("rename", from, to, result);
+    return result;
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    static const auto system = next<int (*)(int, const char*, int, const char*)>("renameat");
+    const int result = system(fromFolder, from, toFolder, to);
+    recordNaming("rename", from, to, result);
+    return result;
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags)
+{
+    static const auto system = next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    const int result = system(fromFolder, from, toFolder, to, flags);
+    recordNaming("rename", from, to, result);
     return result;
 }
