@@ -17,7 +17,7 @@ constexpr char kChildEnding[] = "KLANGPRESSE_CHILD_ENDING";
 std::string shown(std::string text)
 {
     for (std::size_t at; (at = text.find(childprocess::kSkippedMark)) != std::string::npos;)
-        text.replace(at, 2, "[ ");
+        text.replace(at, sizeof childprocess::kSkippedMark - 1, "[ SKIPPED ]");
     return text;
 }
 
