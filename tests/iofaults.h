@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,11 +88,8 @@ public:
     // Whether a fault answered `line`, such as "sync temporary -> EIO".
     bool met(const std::string& line) const
     {
-        for (const std::string& call : calls()) {
-            if (call == line)
-                return true;
-        }
-        return false;
+        const std::vector<std::string> recorded = calls();
+        return std::find(recorded.begin(), recorded.end(), line) != recorded.end();
     }
 
 private:
