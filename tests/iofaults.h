@@ -15,7 +15,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,26 @@ public:
 
 private:
     const char* name_;
+};
+
+// Makes `call` (kSync, kClose, kNoSync) fail for the descriptors of `part`
+// (kTheFile, kTemporary, kFolder) of a watched file while it lives.
+class Fault {
+public:
+    Fault(const char* call, const char* part) : call_(call), part_(part), setting_(call, part) {}
+
+    // The record's line of a call that this fault answered.
+    std::string answered() const
+    {
+        const bool closing = std::strcmp(call_, kClose) == 0;
+        const bool unsyncable = std::strcmp(call_, kNoSync) == 0;
+        return std::string(closing ? "close " : "sync ") + part_ + (unsyncable ? " -> EINVAL" : " -> EIO");
+    }
+
+private:
+    const char* call_;
+    const char* part_;
+    Setting setting_;
 };
 
 // Records, while it lives, the calls that reach `file`, its folder and the
@@ -85,11 +108,14 @@ public:
         return steps;
     }
 
-    // Whether a fault answered `line`, such as "sync temporary -> EIO".
-    bool met(const std::string& line) const
+    // Whether `fault` answered a call; lists the calls where it did not.
+    ::testing::AssertionResult met(const Fault& fault) const
     {
         const std::vector<std::string> recorded = calls();
-        return std::find(recorded.begin(), recorded.end(), line) != recorded.end();
+        if (std::find(recorded.begin(), recorded.end(), fault.answered()) != recorded.end())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no call met the fault (" << fault.answered()
+                                             << "); the calls: " << ::testing::PrintToString(recorded);
     }
 
 private:
@@ -97,16 +123,6 @@ private:
     QString record_;
     Setting watched_;
     Setting recorded_;
-};
-
-// Makes `call` (kSync, kClose, kNoSync) fail for the descriptors of `part`
-// (kTheFile, kTemporary, kFolder) of a watched file while it lives.
-class Fault {
-public:
-    Fault(const char* call, const char* part) : setting_(call, part) {}
-
-private:
-    Setting setting_;
 };
 
 enum class Rights {

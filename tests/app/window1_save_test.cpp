@@ -205,7 +205,7 @@ TEST_F(SaveTest, DataTheSystemDoesNotTakeIsReportedAndCanBeRetried)
         const iofaults::Watch watch(destination);
         const iofaults::Fault failingSync(iofaults::kSync, iofaults::kTemporary);
         typeAddress("80C5");
-        EXPECT_TRUE(watch.met("sync temporary -> EIO")) << ::testing::PrintToString(watch.calls());
+        EXPECT_TRUE(watch.met(failingSync));
     }
     EXPECT_EQ(dialogs.messages,
               std::vector<std::string>{"cannot write \"" + destination + "\": Input/output error"});

@@ -397,7 +397,6 @@ struct UnconfirmedDataCase {
     Place place;
     const char* failingCall;  // iofaults::kSync or kClose
     const char* hit;  // iofaults::kTemporary or kTheFile
-    const char* met;  // the record's line of the call the fault answered
 };
 
 void PrintTo(const UnconfirmedDataCase& c, std::ostream* out) { *out << c.what; }
@@ -415,7 +414,7 @@ TEST_P(UnconfirmedData, FailsTheSaveAndKeepsTheOldFile)
         const iofaults::Fault fault(c.failingCall, c.hit);
         EXPECT_EQ(failureOf([&] { file.writeAll(allByteValues()); }),
                   "cannot write \"" + saved() + "\": Input/output error");
-        EXPECT_TRUE(watch.met(c.met)) << ::testing::PrintToString(watch.calls());
+        EXPECT_TRUE(watch.met(fault));
     }
     EXPECT_EQ(readBack(file), "old content");
     EXPECT_EQ(leftInTheFolder(), QStringList{QString::fromStdString(name())});
@@ -428,15 +427,11 @@ TEST_P(UnconfirmedData, FailsTheSaveAndKeepsTheOldFile)
 INSTANTIATE_TEST_SUITE_P(
     Roads, UnconfirmedData,
     ::testing::Values(
-        UnconfirmedDataCase{"AtomicSave", {}, iofaults::kSync, iofaults::kTemporary, "sync temporary -> EIO"},
-        UnconfirmedDataCase{"LongNameBeforeItsRename", {.nameLength = 250}, iofaults::kSync, iofaults::kTemporary,
-                            "sync temporary -> EIO"},
-        UnconfirmedDataCase{"LockedFolder", {.folderLocked = true}, iofaults::kSync, iofaults::kTheFile,
-                            "sync file -> EIO"},
-        UnconfirmedDataCase{"LongNameRewrittenInPlace", {.nameLength = 250}, iofaults::kSync, iofaults::kTheFile,
-                            "sync file -> EIO"},
-        UnconfirmedDataCase{"LockedFolderAtTheClose", {.folderLocked = true}, iofaults::kClose, iofaults::kTheFile,
-                            "close file -> EIO"}),
+        UnconfirmedDataCase{"AtomicSave", {}, iofaults::kSync, iofaults::kTemporary},
+        UnconfirmedDataCase{"LongNameBeforeItsRename", {.nameLength = 250}, iofaults::kSync, iofaults::kTemporary},
+        UnconfirmedDataCase{"LockedFolder", {.folderLocked = true}, iofaults::kSync, iofaults::kTheFile},
+        UnconfirmedDataCase{"LongNameRewrittenInPlace", {.nameLength = 250}, iofaults::kSync, iofaults::kTheFile},
+        UnconfirmedDataCase{"LockedFolderAtTheClose", {.folderLocked = true}, iofaults::kClose, iofaults::kTheFile}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 // The new name is in place, but the system did not take it: the save has
@@ -449,7 +444,7 @@ TEST_F(Saves, FolderThatDoesNotTakeTheNewNameFailsTheSave)
     const iofaults::Fault fault(iofaults::kSync, iofaults::kFolder);
     EXPECT_EQ(failureOf([&] { fw::FileRef(file()).writeAll(allByteValues()); }),
               "cannot write \"" + file() + "\": Input/output error");
-    EXPECT_TRUE(watch.met("sync folder -> EIO")) << ::testing::PrintToString(watch.calls());
+    EXPECT_TRUE(watch.met(fault));
     EXPECT_EQ(readBack(fw::FileRef(file())), allByteValues());
 }
 
@@ -473,7 +468,7 @@ TEST_P(FileSystemWithoutSync, StillSaves)
     const iofaults::Watch watch(file());
     const iofaults::Fault noSync(iofaults::kNoSync, c.unsynced);
     fw::FileRef(file()).writeAll(allByteValues());
-    EXPECT_TRUE(watch.met(std::string("sync ") + c.unsynced + " -> EINVAL")) << ::testing::PrintToString(watch.calls());
+    EXPECT_TRUE(watch.met(noSync));
     EXPECT_EQ(readBack(fw::FileRef(file())), allByteValues());
 }
 
@@ -496,7 +491,7 @@ TEST_F(Saves, OldContentThatCannotBePutBackIsSaid)
     const FileSizeLimit limit(4096);
     EXPECT_EQ(failureOf([&] { fw::FileRef(file()).writeAll(allByteValues()); }),
               "cannot write \"" + file() + "\": Input/output error; its old content could not be put back");
-    EXPECT_TRUE(watch.met("sync file -> EIO")) << ::testing::PrintToString(watch.calls());
+    EXPECT_TRUE(watch.met(fault));
 }
 
 } // namespace
