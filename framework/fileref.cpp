@@ -81,19 +81,24 @@ bool writeWhole(QFileDevice& file, const char* data, qint64 size)
     return true;
 }
 
-// Asks the system to put the file's data on its disk and says whether it
-// did. Until then a write has only reached memory: a full disk, an exceeded
-// quota or a failing device (ENOSPC, EDQUOT, EIO) may still turn it down,
-// and on a network file system that is often the only place it shows.
-// Leaves the system's reason in `reason` when it did not.
-bool synced(QFileDevice& file, QString& reason)
+// Asks the system to put what a descriptor's file holds on its disk and
+// says whether it did. Until then a write has only reached memory: a full
+// disk, an exceeded quota or a failing device (ENOSPC, EDQUOT, EIO) may
+// still turn it down, and on a network file system that is often the only
+// place it shows. Leaves the system's reason in `reason` when it did not.
+bool synced(int descriptor, QString& reason)
 {
     // EINVAL: a file system that offers no sync at all; what it took is
     // all it promises.
-    if (::fsync(file.handle()) == 0 || errno == EINVAL)
+    if (::fsync(descriptor) == 0 || errno == EINVAL)
         return true;
     reason = systemReason(errno);
     return false;
+}
+
+bool synced(QFileDevice& file, QString& reason)
+{
+    return synced(file.handle(), reason);
 }
 
 // The folder that holds the name a save gives its new file. QSaveFile
@@ -121,12 +126,9 @@ bool namesSynced(const QString& folder, QString& reason)
         reason = systemReason(errno);
         return false;
     }
-    // EINVAL: a file system that cannot sync, as for a file.
-    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
-    if (!synced)
-        reason = systemReason(errno);
+    const bool namesOnTheDisk = synced(descriptor, reason);
     ::close(descriptor);
-    return synced;
+    return namesOnTheDisk;
 }
 
 // Makes an open file hold exactly `bytes`, for now in memory.
