@@ -10,9 +10,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -47,7 +50,8 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// How deep a chain of symbolic links is followed, as the system does.
+// How many symbolic links a name may pass through, as the system allows
+// (its MAXSYMLINKS); one more fails with ELOOP.
 constexpr int kMaxLinkDepth = 40;
 
 // Reads in pieces of this size, so that a generous limit costs no more
@@ -101,34 +105,90 @@ bool synced(QFileDevice& file, QString& reason)
     return synced(file.handle(), reason);
 }
 
-// The folder that holds the name a save gives its new file. QSaveFile
-// writes the file that a symbolic link leads to, so that the link stays a
-// link: that file's folder is the one whose names change.
-QString folderOfTheNewName(const QString& path)
+// A path cut at its last slash: the folder part ("." for none) and the name.
+struct PathParts {
+    std::string folder;
+    std::string name;
+};
+
+PathParts partsOf(const std::string& path)
 {
-    QFileInfo file(path);
-    for (int depth = 0; depth < kMaxLinkDepth && file.isSymLink(); ++depth)
-        file.setFile(file.symLinkTarget());
-    return file.absolutePath();
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// Asks the system to put a folder's names on its disk: until then a file's
-// new name lives only in memory, and a power cut leaves the old file, or
-// none. A folder that this user may write but not read (a drop box) cannot
-// be opened to be synced; its names are left to the system. Leaves the
-// system's reason in `reason` when the sync failed.
-bool namesSynced(const QString& folder, QString& reason)
+// The file that `path` names as the system reads it. Qt reads ".." as
+// text, so that to it "via/../c/x" is "c/x"; the system reads ".." from the
+// folder that "via" really is, which is another one where "via" is a
+// symbolic link. The save writes, renames and syncs in the real folder of
+// the file that the system would open. A symbolic link stays a link: the
+// file it leads to is written, and made where it does not exist yet.
+// Throws PlatformError with `shown` and the system's reason where the name
+// leads nowhere, as through a folder that does not exist or a chain of
+// links deeper than the system follows.
+std::string systemPathOf(const std::string& path, const std::string& shown)
 {
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        if (errno == EACCES)
-            return true;
-        reason = systemReason(errno);
-        return false;
+    std::string current = path;
+    for (int links = 0;; ++links) {
+        const PathParts parts = partsOf(current);
+        // A name that is a folder: the save's own open says why not.
+        if (parts.name.empty() || parts.name == "." || parts.name == "..")
+            return current;
+        char realFolder[PATH_MAX];
+        if (::realpath(parts.folder.c_str(), realFolder) == nullptr)
+            fail("cannot create", shown, systemReason(errno));
+        const std::string folder(realFolder);
+        const std::string file = (folder == "/" ? "" : folder) + "/" + parts.name;
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return file;
+        if (links == kMaxLinkDepth)
+            fail("cannot create", shown, systemReason(ELOOP));
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(file, error).native();
+        if (error)
+            fail("cannot create", shown, QString::fromStdString(error.message()));
+        // A relative target is read from the link's own real folder.
+        current = target.starts_with('/') ? target : folder + "/" + target;
     }
-    const bool namesOnTheDisk = synced(descriptor, reason);
-    ::close(descriptor);
-    return namesOnTheDisk;
+}
+
+// A descriptor that is closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// Asks the system to put the new name of `newFile` in `folder` on its
+// disk: until then it lives only in memory, and a power cut leaves the old
+// file, or none. A folder that this user may write but not read (a drop
+// box) cannot be opened to be synced; the whole file system is synced
+// through the new file instead, which takes the name along. Leaves the
+// system's reason in `reason` when the name did not reach the disk.
+bool nameSynced(const std::string& folder, int newFile, QString& reason)
+{
+    const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.isOpen())
+        return synced(opened.get(), reason);
+    if (errno == EACCES && ::syncfs(newFile) == 0)
+        return true;
+    reason = systemReason(errno);
+    return false;
 }
 
 // Makes an open file hold exactly `bytes`, for now in memory.
@@ -146,17 +206,27 @@ bool replaceContent(QFile& file, const QByteArray& bytes, QString& reason)
     return false;
 }
 
+// Whether an open file holds exactly `expected`, as read back from it.
+bool holdsExactly(QFile& file, const QByteArray& expected)
+{
+    return file.seek(0) && file.readAll() == expected && file.error() == QFileDevice::NoError;
+}
+
 // Writes back what a file held before a failed rewrite; says whether it
-// holds that again. Its sync is asked for but not waited on: the disk that
-// turned the new content down may well turn this down too, and what the
-// file holds now is what the user will find.
+// holds that again. What the file holds decides, not what the calls said:
+// a write that a full disk turned down may have changed nothing, and a cut
+// to length that failed may have had nothing left to cut. Its sync is asked
+// for but not waited on: the disk that turned the new content down may
+// well turn this down too, and what the file holds now is what the user
+// will find.
 bool putBack(QFile& file, const QByteArray& old)
 {
-    if (!rewrite(file, old))
-        return false;
+    if (holdsExactly(file, old))
+        return true;
+    (void)rewrite(file, old);
     QString ignored;
     synced(file, ignored);
-    return true;
+    return holdsExactly(file, old);
 }
 
 // Ends a failed rewrite, saying so when the file was left damaged.
@@ -169,29 +239,29 @@ bool putBack(QFile& file, const QByteArray& old)
 // Rewrites an existing file where it is. Its old content is held until the
 // new content is on the disk and the file is closed, and is written back
 // when anything before that fails, so that a failure the system reports
-// leaves the file as it was.
-void writeInPlace(const std::string& path, std::string_view bytes)
+// leaves the file as it was. `shown` is the path that messages name.
+void writeInPlace(const QString& path, const std::string& shown, std::string_view bytes)
 {
-    QFile file(bridge::toQString(path));
+    QFile file(path);
     constexpr QIODevice::OpenMode kExistingForUpdate =
         // Unbuffered: a failure shows at the write that meets it, not at close.
         QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered;
     if (!file.open(kExistingForUpdate))
-        fail("cannot create", path, file.errorString());
+        fail("cannot create", shown, file.errorString());
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        fail("cannot create", path, file.errorString());
+        fail("cannot create", shown, file.errorString());
 
     QString reason;
     if (!replaceContent(file, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), reason))
-        failRewrite(path, reason, putBack(file, old));
+        failRewrite(shown, reason, putBack(file, old));
     // A network file system may say only at the close that the data was
     // not taken.
     file.close();
     if (file.error() == QFileDevice::NoError)
         return;
     reason = file.errorString();
-    failRewrite(path, reason, file.open(kExistingForUpdate) && putBack(file, old));
+    failRewrite(shown, reason, file.open(kExistingForUpdate) && putBack(file, old));
 }
 
 } // namespace
@@ -242,12 +312,17 @@ std::string FileRef::readAtMost(std::size_t maxBytes) const
 
 void FileRef::writeAll(std::string_view bytes) const
 {
+    // QSaveFile resolves symbolic links as text; it is handed the file the
+    // system would open, so that its temporary file, its rename and the
+    // folder synced below are all in that file's real folder.
+    const std::string target = systemPathOf(path_, path_);
     // QSaveFile writes into a temporary file beside the target and renames it
     // only when everything is written: a failure leaves an existing file as
     // it was, and a reader of the old file keeps what it has.
-    QSaveFile file(bridge::toQString(path_));
+    QSaveFile file(QFile::decodeName(target.c_str()));
     // Unbuffered: a failure shows at the write that meets it, with its reason.
     const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    int systemError = errno;
     if (opened) {
         QString reason;
         const bool written = writeWhole(file, bytes.data(), static_cast<qint64>(bytes.size()));
@@ -260,21 +335,28 @@ void FileRef::writeAll(std::string_view bytes) const
             file.cancelWriting();
             fail("cannot write", path_, reason);
         }
-        const QString folder = folderOfTheNewName(file.fileName());
+        // The commit closes the file; a folder that cannot be synced has its
+        // new name put on the disk through it.
+        const Descriptor newFile(::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0));
+        if (!newFile.isOpen()) {
+            reason = systemReason(errno);
+            file.cancelWriting();
+            fail("cannot write", path_, reason);
+        }
         if (file.commit()) {
-            if (!namesSynced(folder, reason))
+            if (!nameSynced(partsOf(target).folder, newFile.get(), reason))
                 fail("cannot write", path_, reason);
             return;
         }
+        systemError = errno;
     }
     // The temporary file could not be made, or not renamed to the file's
     // name. QSaveFile keeps no reason of a failed rename ("Unknown error");
     // the system's is still in errno.
-    const int systemError = errno;
     // QSaveFile's own fallback would truncate the file and leave it half
     // written on a failure; writeInPlace() puts the old content back.
     if (mayRewriteInPlace(file.fileName())) {
-        writeInPlace(path_, bytes);
+        writeInPlace(file.fileName(), path_, bytes);
         return;
     }
     QString reason = file.errorString();

@@ -29,22 +29,26 @@ public:
 
     // Creates or replaces the file with exactly `bytes`, and returns only
     // once the system has put them, and the name that holds them, on the
-    // disk. The write is atomic (a new file takes the old one's place)
-    // wherever a temporary file can be made beside the file and renamed to
-    // its name; where the name is a symbolic link, the file it leads to is
-    // written. Where either fails (a folder that may not be written, a name
-    // too long for the temporary one, a file that is a mount point), an
-    // existing plain file that may be written is rewritten in place, and
-    // its old content is put back when the write, the sync or the close
-    // fails. A failure leaves an existing file as it was and no other file
-    // behind, with two exceptions the message says or this says:
-    // - the old content could not be put back after a failed rewrite in
-    //   place: the message ends with "; its old content could not be put
+    // disk. The file written is the one the system opens by the path: ".."
+    // is read from the folder reached so far, and where the name is a
+    // symbolic link, the file it leads to is written (made where it does
+    // not exist yet) and the link stays a link. The write is atomic (a new
+    // file takes the old one's place) wherever a temporary file can be made
+    // beside the file and renamed to its name. Where either fails (a folder
+    // that may not be written, a name too long for the temporary one, a
+    // file that is a mount point), an existing plain file that may be
+    // written is rewritten in place, and its old content is put back when
+    // the write, the sync or the close fails. The new name is put on the
+    // disk by a sync of its folder; a folder that this user may write but
+    // not read cannot be opened for that, and its whole file system is
+    // synced instead. A failure leaves an existing file as it was and no
+    // other file behind, with two exceptions the message says or this says:
+    // - the file does not hold its old content again after a failed rewrite
+    //   in place: the message ends with "; its old content could not be put
     //   back", and the file holds neither content whole;
-    // - the folder that holds the new name could not be synced after the
-    //   rename: the new content is then in place under its name, but may
-    //   not survive a power cut. A folder that this user may write but not
-    //   read cannot be synced at all and is left to the system.
+    // - the new name could not be put on the disk after the rename: the new
+    //   content is then in place under its name, but may not survive a
+    //   power cut.
     // Throws PlatformError with the path and the system's reason.
     void writeAll(std::string_view bytes) const;
 

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,11 +25,22 @@ namespace iofaults {
 
 inline constexpr char kChildMark[] = "KLANGPRESSE_WITH_IO_FAULTS";
 
-// The calls a fault can hit; the library reads these names.
-inline constexpr char kSync[] = "KLANGPRESSE_FAILING_SYNC";
-inline constexpr char kClose[] = "KLANGPRESSE_FAILING_CLOSE";
+// A call that a fault can make fail: the library's variable for it, the
+// call's name in the record, and the error it gives.
+struct Call {
+    const char* variable;
+    const char* recorded;
+    const char* error;
+};
+
+inline constexpr Call kSync{"KLANGPRESSE_FAILING_SYNC", "sync", "EIO"};
+inline constexpr Call kSyncFileSystem{"KLANGPRESSE_FAILING_SYNCFS", "syncfs", "EIO"};
+inline constexpr Call kClose{"KLANGPRESSE_FAILING_CLOSE", "close", "EIO"};
+inline constexpr Call kWrite{"KLANGPRESSE_FAILING_WRITE", "write", "ENOSPC"};
+inline constexpr Call kCut{"KLANGPRESSE_FAILING_CUT", "cut", "EIO"};
+inline constexpr Call kOpen{"KLANGPRESSE_FAILING_OPEN", "open", "EIO"};
 // Not a failure: a file system that cannot sync says so (EINVAL).
-inline constexpr char kNoSync[] = "KLANGPRESSE_NO_SYNC";
+inline constexpr Call kNoSync{"KLANGPRESSE_NO_SYNC", "sync", "EINVAL"};
 
 // What a fault hits, by its part in the save of the watched file.
 inline constexpr char kTheFile[] = "file";
@@ -49,22 +59,20 @@ private:
     const char* name_;
 };
 
-// Makes `call` (kSync, kClose, kNoSync) fail for the descriptors of `part`
-// (kTheFile, kTemporary, kFolder) of a watched file while it lives.
+// Makes `call` fail for the descriptors of `part` (kTheFile, kTemporary,
+// kFolder) of a watched file while it lives.
 class Fault {
 public:
-    Fault(const char* call, const char* part) : call_(call), part_(part), setting_(call, part) {}
+    Fault(const Call& call, const char* part) : call_(call), part_(part), setting_(call.variable, part) {}
 
     // The record's line of a call that this fault answered.
     std::string answered() const
     {
-        const bool closing = std::strcmp(call_, kClose) == 0;
-        const bool unsyncable = std::strcmp(call_, kNoSync) == 0;
-        return std::string(closing ? "close " : "sync ") + part_ + (unsyncable ? " -> EINVAL" : " -> EIO");
+        return std::string(call_.recorded) + " " + part_ + " -> " + call_.error;
     }
 
 private:
-    const char* call_;
+    Call call_;
     const char* part_;
     Setting setting_;
 };

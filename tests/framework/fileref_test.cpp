@@ -16,9 +16,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -283,6 +285,18 @@ TEST_F(Files, FailedWriteInPlaceLeavesTheExistingFileAsItWas)
     EXPECT_EQ(readBack(file), "old content");
 }
 
+// How the name that a save is given leads to the file. The file lies in
+// real/a/c, and "via" is a symbolic link to real/a/b. Where ".." follows
+// "via", the system reads it in real/a, while read as text it leads back to
+// the test's folder.
+enum class Route {
+    Direct,                    // real/a/c/NAME
+    ThroughALink,              // links/NAME, a link to real/a/c/NAME
+    LinkUpFromALinkedFolder,   // via/NAME, a link "../c/NAME"
+    ChainUpFromALinkedFolder,  // via/NAME, a link "../b2/NAME", which is a link "../c/NAME"
+    UpFromALinkedFolder,       // via/../c/NAME
+};
+
 // Where a save goes, and so the road it takes. The file is called
 // nnnnn.bin; a name of 249 bytes or more leaves no room for a temporary
 // name beside it, so that such a file is rewritten in place.
@@ -291,7 +305,10 @@ struct Place {
     bool fileThere = true;  // holding "old content" before the save
     bool folderLocked = false;  // may not be written: an existing file is rewritten in place
     bool dropBox = false;  // may be written but not read
-    bool throughALink = false;  // the save names a symbolic link, in another folder, to the file
+    Route route = Route::Direct;
+    // Files holding "decoy" where ".." read as text would lead: c/NAME and
+    // b2/NAME in the test's folder. Without them, neither folder exists.
+    bool decoys = true;
 
     iofaults::Rights rights() const
     {
@@ -299,22 +316,47 @@ struct Place {
     }
 };
 
-// A save's files in the test's folder: the file in "folder", and, for a
-// save through a link, the link in "links".
+// A save's files in the test's folder, as Route tells.
 class Saves : public Files {
 protected:
     void prepare(const Place& place)
     {
-        folder_.emplace(dir.filePath(QStringLiteral("folder")));
+        folder_.emplace(dir.filePath(QStringLiteral("real/a/c")));
         name_ = std::string(place.nameLength - 4, 'n') + ".bin";
         file_ = folder_->file(name_.c_str());
         saved_ = file_;
         if (place.fileThere)
             put(file_, "old content");
-        if (place.throughALink) {
+        QDir().mkpath(dir.filePath(QStringLiteral("real/a/b")));
+        QDir().mkpath(dir.filePath(QStringLiteral("real/a/b2")));
+        ASSERT_TRUE(link("real/a/b", path("via")));
+        decoys_ = place.decoys;
+        for (const char* folder : kDecoyFolders) {
+            if (decoys_) {
+                QDir().mkpath(dir.filePath(QLatin1String(folder)));
+                put(path(folder) + "/" + name_, "decoy");
+            }
+        }
+        switch (place.route) {
+        case Route::Direct:
+            break;
+        case Route::ThroughALink:
             QDir().mkpath(dir.filePath(QStringLiteral("links")));
             saved_ = path("links/") + name_;
             ASSERT_TRUE(QFile::link(QString::fromStdString(file_), QString::fromStdString(saved_)));
+            break;
+        case Route::LinkUpFromALinkedFolder:
+            saved_ = path("via/") + name_;
+            ASSERT_TRUE(link("../c/" + name_, path("real/a/b/") + name_));
+            break;
+        case Route::ChainUpFromALinkedFolder:
+            saved_ = path("via/") + name_;
+            ASSERT_TRUE(link("../b2/" + name_, path("real/a/b/") + name_));
+            ASSERT_TRUE(link("../c/" + name_, path("real/a/b2/") + name_));
+            break;
+        case Route::UpFromALinkedFolder:
+            saved_ = path("via/../c/") + name_;
+            break;
         }
         if (place.folderLocked)
             folder_->lock();
@@ -332,11 +374,40 @@ protected:
         return QDir(QString::fromStdString(folder_->path())).entryList(QDir::Files | QDir::Hidden);
     }
 
+    // Whether the places where ".." read as text leads are as prepared: the
+    // decoys whole and alone, or no folder at all.
+    ::testing::AssertionResult decoysUntouched() const
+    {
+        for (const char* folder : kDecoyFolders) {
+            const QDir there(dir.filePath(QLatin1String(folder)));
+            if (!decoys_) {
+                if (there.exists())
+                    return ::testing::AssertionFailure() << folder << " was made";
+                continue;
+            }
+            const QStringList files = there.entryList(QDir::Files | QDir::Hidden);
+            if (files != QStringList{QString::fromStdString(name_)})
+                return ::testing::AssertionFailure() << folder << " holds " << files.join(u' ').toStdString();
+            const std::string content = readBack(fw::FileRef(path(folder) + "/" + name_));
+            if (content != "decoy")
+                return ::testing::AssertionFailure() << folder << "/" << name_ << " holds " << content;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
 private:
+    static constexpr const char* kDecoyFolders[] = {"c", "b2"};
+
+    static bool link(const std::string& target, const std::string& name)
+    {
+        return ::symlink(target.c_str(), name.c_str()) == 0;
+    }
+
     std::optional<permissions::LockedFolder> folder_;
     std::string name_;
     std::string file_;
     std::string saved_;
+    bool decoys_ = true;
 };
 
 // A save puts its data on the disk before it gives the data the file's
@@ -362,27 +433,41 @@ TEST_P(DurableSave, SyncsTheDataBeforeItsNameAndTheNameAfterIt)
     const iofaults::Watch watch(file());
     fw::FileRef(saved()).writeAll(allByteValues());
     EXPECT_EQ(watch.order(), c.order);
-    EXPECT_EQ(readBack(fw::FileRef(saved())), allByteValues());
+    EXPECT_EQ(readBack(fw::FileRef(file())), allByteValues());
+    EXPECT_TRUE(decoysUntouched());
+    const bool savedThroughALink = c.place.route != Route::Direct && c.place.route != Route::UpFromALinkedFolder;
+    EXPECT_EQ(QFileInfo(QString::fromStdString(saved())).isSymLink(), savedThroughALink);
 }
 
 const std::vector<std::string> kAtomicReplace = {"write temporary", "sync temporary", "rename temporary to file",
+                                                 "sync folder"};
+const std::vector<std::string> kAtomicNewFile = {"write temporary", "sync temporary", "link temporary to file",
                                                  "sync folder"};
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, DurableSave,
     ::testing::Values(
-        DurableSaveCase{"NewFile",
-                        {.fileThere = false},
-                        {"write temporary", "sync temporary", "link temporary to file", "sync folder"}},
+        DurableSaveCase{"NewFile", {.fileThere = false}, kAtomicNewFile},
         DurableSaveCase{"ReplacedFile", {}, kAtomicReplace},
-        DurableSaveCase{"ThroughALink", {.throughALink = true}, kAtomicReplace},
+        DurableSaveCase{"ThroughALink", {.route = Route::ThroughALink}, kAtomicReplace},
+        DurableSaveCase{"LinkUpFromALinkedFolder", {.route = Route::LinkUpFromALinkedFolder}, kAtomicReplace},
+        DurableSaveCase{"NewFileThroughALinkUpFromALinkedFolder",
+                        {.fileThere = false, .route = Route::LinkUpFromALinkedFolder},
+                        kAtomicNewFile},
+        DurableSaveCase{"ChainUpFromALinkedFolder", {.route = Route::ChainUpFromALinkedFolder}, kAtomicReplace},
+        DurableSaveCase{"UpFromALinkedFolder", {.route = Route::UpFromALinkedFolder}, kAtomicReplace},
+        DurableSaveCase{"UpFromALinkedFolderWithNothingWhereTheTextLeads",
+                        {.route = Route::UpFromALinkedFolder, .decoys = false},
+                        kAtomicReplace},
+        // The folder cannot be opened for its sync; the new file's whole
+        // file system is synced, after the name was given.
         DurableSaveCase{"DropBox",
                         {.fileThere = false, .dropBox = true},
-                        {"write temporary", "sync temporary", "link temporary to file"}},
+                        {"write temporary", "sync temporary", "link temporary to file", "syncfs temporary"}},
         DurableSaveCase{"LongNameRewrittenInPlace",
                         {.nameLength = 250},
-                        {"write temporary", "sync temporary", "write file", "sync file"}},
-        DurableSaveCase{"LockedFolder", {.folderLocked = true}, {"write file", "sync file"}}),
+                        {"write temporary", "sync temporary", "write file", "cut file", "sync file"}},
+        DurableSaveCase{"LockedFolder", {.folderLocked = true}, {"write file", "cut file", "sync file"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 // A save whose data the system does not take at the sync or the close, on
@@ -395,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct UnconfirmedDataCase {
     const char* what;
     Place place;
-    const char* failingCall;  // iofaults::kSync or kClose
+    iofaults::Call failingCall;  // iofaults::kSync or kClose
     const char* hit;  // iofaults::kTemporary or kTheFile
 };
 
@@ -435,18 +520,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 // The new name is in place, but the system did not take it: the save has
-// failed, though the file already holds the new content.
-TEST_F(Saves, FolderThatDoesNotTakeTheNewNameFailsTheSave)
+// failed, though the file already holds the new content. Only a drop box
+// may not be opened for its sync, and then its file system's sync counts.
+struct NameNotOnTheDiskCase {
+    const char* what;
+    Place place;
+    iofaults::Call failingCall;
+    const char* hit;
+};
+
+void PrintTo(const NameNotOnTheDiskCase& c, std::ostream* out) { *out << c.what; }
+
+class NameNotOnTheDisk : public Saves, public ::testing::WithParamInterface<NameNotOnTheDiskCase> {};
+
+TEST_P(NameNotOnTheDisk, FailsTheSave)
 {
-    RUN_WITH_IO_FAULTS(iofaults::Rights::AsTheTestHasThem);
-    prepare({});
+    const NameNotOnTheDiskCase& c = GetParam();
+    RUN_WITH_IO_FAULTS(c.place.rights());
+    prepare(c.place);
     const iofaults::Watch watch(file());
-    const iofaults::Fault fault(iofaults::kSync, iofaults::kFolder);
+    const iofaults::Fault fault(c.failingCall, c.hit);
     EXPECT_EQ(failureOf([&] { fw::FileRef(file()).writeAll(allByteValues()); }),
               "cannot write \"" + file() + "\": Input/output error");
     EXPECT_TRUE(watch.met(fault));
     EXPECT_EQ(readBack(fw::FileRef(file())), allByteValues());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, NameNotOnTheDisk,
+    ::testing::Values(NameNotOnTheDiskCase{"FolderSync", {}, iofaults::kSync, iofaults::kFolder},
+                      NameNotOnTheDiskCase{"FolderThatCannotBeOpened", {}, iofaults::kOpen, iofaults::kFolder},
+                      NameNotOnTheDiskCase{"DropBoxFileSystemSync",
+                                           {.fileThere = false, .dropBox = true},
+                                           iofaults::kSyncFileSystem,
+                                           iofaults::kTemporary}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 // A file system that offers no sync at all says so, and its saves go on as
 // they would without a sync, whichever file of the save it is asked of.
@@ -479,19 +587,81 @@ INSTANTIATE_TEST_SUITE_P(
                       WithoutSyncCase{"RewriteInPlace", {.nameLength = 250}, iofaults::kTheFile}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
-// A rewrite in place that fails, and then cannot write the old content
-// back: the message says that the file is damaged.
-TEST_F(Saves, OldContentThatCannotBePutBackIsSaid)
+// A rewrite in place that fails puts the old content back, and says that
+// it could not only where the file, read back, holds something else. A
+// file of a long name is rewritten in place; the fault hits the file.
+struct PutBackCase {
+    const char* what;
+    std::size_t oldLength;
+    std::size_t newLength;
+    iofaults::Call failingCall;
+    bool sizeLimited;  // no file may grow past 4096 bytes
+    const char* message;  // after the path
+};
+
+void PrintTo(const PutBackCase& c, std::ostream* out) { *out << c.what; }
+
+class PutBack : public Saves, public ::testing::WithParamInterface<PutBackCase> {};
+
+TEST_P(PutBack, IsSaidOnlyWhereTheOldContentIsNotWhole)
 {
+    const PutBackCase& c = GetParam();
     RUN_WITH_IO_FAULTS(iofaults::Rights::AsTheTestHasThem);
     prepare({.nameLength = 250, .fileThere = false});
-    put(file(), std::string(100'000, 'o'));
+    const std::string old(c.oldLength, 'o');
+    put(file(), old);
     const iofaults::Watch watch(file());
-    const iofaults::Fault fault(iofaults::kSync, iofaults::kTheFile);
-    const FileSizeLimit limit(4096);
-    EXPECT_EQ(failureOf([&] { fw::FileRef(file()).writeAll(allByteValues()); }),
-              "cannot write \"" + file() + "\": Input/output error; its old content could not be put back");
+    const iofaults::Fault fault(c.failingCall, iofaults::kTheFile);
+    std::optional<FileSizeLimit> limit;
+    if (c.sizeLimited)
+        limit.emplace(4096);
+    EXPECT_EQ(failureOf([&] { fw::FileRef(file()).writeAll(std::string(c.newLength, 'n')); }),
+              "cannot write \"" + file() + "\": " + c.message);
+    limit.reset();
     EXPECT_TRUE(watch.met(fault));
+    const bool damaged = std::string_view(c.message).ends_with("could not be put back");
+    EXPECT_EQ(readBack(fw::FileRef(file())) == old, !damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PutBack,
+    ::testing::Values(
+        // A full disk turns both writes down, having written nothing.
+        PutBackCase{"FullDisk", 30'000, 260, iofaults::kWrite, false, "No space left on device"},
+        // The new content is shorter; the old one, written back, needs no cut.
+        PutBackCase{"CutToLength", 30'000, 260, iofaults::kCut, false, "Input/output error"},
+        // The new content is longer, and the old one cannot be cut back to length.
+        PutBackCase{"LongerContentThatCannotBeCutBack", 100, 30'000, iofaults::kCut, false,
+                    "Input/output error; its old content could not be put back"},
+        // The old content is written back only up to the size limit.
+        PutBackCase{"OldContentBeyondALimit", 100'000, 260, iofaults::kSync, true,
+                    "Input/output error; its old content could not be put back"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+// A name leads through at most as many symbolic links as the system
+// follows; one more, as in a loop, fails with the system's reason.
+TEST_F(Files, SaveFollowsLinksAsDeepAsTheSystem)
+{
+    struct {
+        int links;
+        const char* failure;  // after the path; none: saved
+    } const cases[] = {{40, nullptr}, {41, "Too many levels of symbolic links"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.links);
+        const QTemporaryDir chain;
+        const auto link = [&](int number) { return chain.filePath(QString::number(number)).toStdString(); };
+        for (int number = 1; number <= c.links; ++number)
+            ASSERT_EQ(::symlink(std::to_string(number + 1).c_str(), link(number).c_str()), 0);
+        const fw::FileRef file(link(1));
+        EXPECT_EQ(failureOf([&] { file.writeAll("bytes"); }),
+                  c.failure ? "cannot create \"" + file.path() + "\": " + c.failure : "");
+        if (!c.failure) {
+            EXPECT_EQ(readBack(fw::FileRef(link(c.links + 1))), "bytes");
+        }
+    }
+    ASSERT_EQ(::symlink("loop", path("loop").c_str()), 0);
+    EXPECT_EQ(failureOf([&] { fw::FileRef(path("loop")).writeAll("bytes"); }),
+              "cannot create \"" + path("loop") + "\": Too many levels of symbolic links");
 }
 
 } // namespace

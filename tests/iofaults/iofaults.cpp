@@ -1,28 +1,36 @@
 // Preloaded into a test's child process (LD_PRELOAD, see tests/iofaults.h):
 // watches what a save does to one file, records it, and makes the system's
-// sync, or a close, fail as a failing disk, a disk that is full at
-// write-back or a network file system over its quota does. Each call reads
-// the environment anew, so that a test can switch a fault on and off:
+// calls fail as a failing disk, a full disk or a network file system over
+// its quota does. Each call reads the environment anew, so that a test can
+// switch a fault on and off:
 //
-//   KLANGPRESSE_IO_WATCH       the path of the file that a save writes
-//   KLANGPRESSE_IO_RECORD      the file that each watched call is added
-//                              to, a line each, in the order made
-//   KLANGPRESSE_FAILING_SYNC   fsync and fdatasync fail with EIO
-//   KLANGPRESSE_NO_SYNC        fsync and fdatasync fail with EINVAL, as on
-//                              a file system that cannot sync
-//   KLANGPRESSE_FAILING_CLOSE  close fails with EIO, after releasing the
-//                              descriptor as the system does
+//   KLANGPRESSE_IO_WATCH        the path of the file that a save writes
+//   KLANGPRESSE_IO_RECORD       the file that each watched call is added
+//                               to, a line each, in the order made
+//   KLANGPRESSE_FAILING_SYNC    fsync and fdatasync fail with EIO
+//   KLANGPRESSE_NO_SYNC         fsync and fdatasync fail with EINVAL, as on
+//                               a file system that cannot sync
+//   KLANGPRESSE_FAILING_SYNCFS  syncfs fails with EIO
+//   KLANGPRESSE_FAILING_CLOSE   close fails with EIO, after releasing the
+//                               descriptor as the system does
+//   KLANGPRESSE_FAILING_WRITE   write fails with ENOSPC, having written
+//                               nothing
+//   KLANGPRESSE_FAILING_CUT     ftruncate fails with EIO, having cut nothing
+//   KLANGPRESSE_FAILING_OPEN    open of a folder to be read (O_DIRECTORY)
+//                               fails with EIO
 //
 // A fault names what it hits by its part in the save, as does the record:
 // "file" (the watched file), "temporary" (any other file in its folder,
 // such as the unnamed or the temporary file that a new content is written
 // into), "folder" (the folder itself). The record's lines:
 //
-//   write ROLE, sync ROLE, close ROLE        a call on a descriptor of ROLE
+//   write ROLE, cut ROLE, sync ROLE,         a call on a descriptor of ROLE
+//   syncfs ROLE, close ROLE
 //   link temporary to file                   the file's name given to a
 //   rename temporary to file                 temporary file
+//   open folder                              only where a fault answered
 //
-// and a call that a fault answered ends with " -> EIO" or " -> EINVAL".
+// and a call that a fault answered ends with " -> " and the error's name.
 // Closes of the folder are not recorded, as every listing of it makes one.
 
 #include <dlfcn.h>
@@ -30,6 +38,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -149,7 +158,16 @@ int faultOf(const char* variable, const char* role, int error)
 
 const char* nameOfError(int error)
 {
-    return error == EIO ? "EIO" : error == EINVAL ? "EINVAL" : "?";
+    switch (error) {
+    case EIO:
+        return "EIO";
+    case EINVAL:
+        return "EINVAL";
+    case ENOSPC:
+        return "ENOSPC";
+    default:
+        return "?";
+    }
 }
 
 void recordCall(const char* call, const char* role, int fault)
@@ -158,6 +176,17 @@ void recordCall(const char* call, const char* role, int fault)
     if (fault != 0)
         line += std::string(" -> ") + nameOfError(fault);
     record(line);
+}
+
+// Records a call on `descriptor` and says which error a fault of
+// `variable` gives it; 0: none, the call goes to the system.
+int faultOfCall(const char* call, int descriptor, const char* variable, int error)
+{
+    const char* role = roleOfDescriptor(descriptor);
+    const int fault = faultOf(variable, role, error);
+    if (role != nullptr)
+        recordCall(call, role, fault);
+    return fault;
 }
 
 int syncUnlessFailing(int (*system)(int), int descriptor)
@@ -204,10 +233,96 @@ extern "C" ssize_t write(int descriptor, const void* data, size_t size)
 {
     if (const char* role = roleOfDescriptor(descriptor); role != nullptr && std::strcmp(role, "folder") != 0) {
         const int error = errno;
-        recordCall("write", role, 0);
+        const int fault = faultOf("KLANGPRESSE_FAILING_WRITE", role, ENOSPC);
+        recordCall("write", role, fault);
+        if (fault != 0) {
+            errno = fault;
+            return -1;
+        }
         errno = error;
     }
     return systemWrite()(descriptor, data, size);
+}
+
+template <typename Length>
+int cutUnlessFailing(int (*system)(int, Length), int descriptor, Length length)
+{
+    const int error = errno;
+    if (const int fault = faultOfCall("cut", descriptor, "KLANGPRESSE_FAILING_CUT", EIO); fault != 0) {
+        errno = fault;
+        return -1;
+    }
+    errno = error;
+    return system(descriptor, length);
+}
+
+extern "C" int ftruncate(int descriptor, off_t length)
+{
+    static const auto system = next<int (*)(int, off_t)>("ftruncate");
+    return cutUnlessFailing(system, descriptor, length);
+}
+
+extern "C" int ftruncate64(int descriptor, off64_t length)
+{
+    static const auto system = next<int (*)(int, off64_t)>("ftruncate64");
+    return cutUnlessFailing(system, descriptor, length);
+}
+
+extern "C" int syncfs(int descriptor)
+{
+    static const auto system = next<int (*)(int)>("syncfs");
+    if (const int fault = faultOfCall("syncfs", descriptor, "KLANGPRESSE_FAILING_SYNCFS", EIO); fault != 0) {
+        errno = fault;
+        return -1;
+    }
+    return system(descriptor);
+}
+
+// The open of a folder to list or sync it; a temporary file made in the
+// folder (O_TMPFILE, which holds O_DIRECTORY) is not one.
+template <typename Open>
+int openUnlessFailing(Open system, const char* path, int flags, mode_t mode)
+{
+    const bool folderToRead = (flags & O_DIRECTORY) != 0 && (flags & O_TMPFILE) != O_TMPFILE;
+    if (folderToRead && path != nullptr && path[0] == '/') {
+        const int error = errno;
+        const char* role = roleOf(path);
+        if (role != nullptr && std::strcmp(role, "folder") == 0) {
+            if (const int fault = faultOf("KLANGPRESSE_FAILING_OPEN", role, EIO); fault != 0) {
+                recordCall("open", role, fault);
+                errno = fault;
+                return -1;
+            }
+        }
+        errno = error;
+    }
+    return system(path, flags, mode);
+}
+
+// The mode is there only where the flags make a file.
+mode_t modeOf(int flags, va_list arguments)
+{
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+}
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    static const auto system = next<int (*)(const char*, int, ...)>("open");
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    return openUnlessFailing(system, path, flags, mode);
+}
+
+extern "C" int open64(const char* path, int flags, ...)
+{
+    static const auto system = next<int (*)(const char*, int, ...)>("open64");
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    return openUnlessFailing(system, path, flags, mode);
 }
 
 extern "C" int close(int descriptor)
