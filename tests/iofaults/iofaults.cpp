@@ -315,15 +315,9 @@ extern "C" int open(const char* path, int flags, ...)
     return openUnlessFailing(system, path, flags, mode);
 }
 
-extern "C" int open64(const char* path, int flags, ...)
-{
-    static const auto system = next<int (*)(const char*, int, ...)>("open64");
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
-    return openUnlessFailing(system, path, flags, mode);
-}
+// The same call where files may be large, which they always may on a
+// 64-bit system.
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 extern "C" int close(int descriptor)
 {
