@@ -1,6 +1,7 @@
 #include "fileref.h"
 
 #include "errorreport.h"
+#include "fileaccess.h"
 #include "fileseams.h"
 #include "qtbridge.h"
 
@@ -259,6 +260,16 @@ void FileRef::writeAll(std::string_view bytes) const
         if (!written || !synced(file, reason)) {
             file.cancelWriting();
             fail("cannot write", path_, reason);
+        }
+        // A new file in the old one's place must let in whom the old one
+        // did, and no one else; where it cannot, the old file is rewritten
+        // where it is, and keeps all of that.
+        if (const std::error_code refused = giveAccessOf(file.fileName(), file.handle())) {
+            file.cancelWriting();
+            if (!mayRewriteInPlace(file.fileName()))
+                fail("cannot write", path_, systemReason(refused.value()));
+            writeInPlace(path_, bytes);
+            return;
         }
         const QString folder = folderOfTheNewName(file.fileName());
         if (file.commit()) {
