@@ -518,34 +518,34 @@ void PrintTo(const Access& access, std::ostream* out)
          << access.acl << ::testing::PrintToString(access.attributes);
 }
 
-// What a tool of the system prints to its standard output; `ok` says
-// whether it ran and said it succeeded.
-std::string outputOf(const QString& program, const QStringList& arguments, bool& ok)
+// What a tool of the system prints to its standard output; nothing where
+// it cannot run or says it failed.
+std::optional<std::string> outputOf(const QString& program, const QStringList& arguments)
 {
     QProcess tool;
     tool.start(program, arguments);
-    ok = tool.waitForFinished(-1) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).toStdString();
 }
 
 // getfacl's output for `path`: its owner, group and every entry.
 std::string aclOf(const std::string& path)
 {
-    bool ok = false;
-    const std::string acl =
-        outputOf(QStringLiteral("getfacl"), {QStringLiteral("--absolute-names"), QString::fromStdString(path)}, ok);
-    EXPECT_TRUE(ok) << "getfacl " << path;
-    return acl;
+    const auto acl =
+        outputOf(QStringLiteral("getfacl"), {QStringLiteral("--absolute-names"), QString::fromStdString(path)});
+    EXPECT_TRUE(acl) << "getfacl cannot read the access control list of " << path;
+    return acl.value_or("");
 }
 
-// Gives `path` the access control list `entries`, as setfacl -m takes
-// them; says whether the file system took it.
+// Gives `path` the access control list entries `entries` with setfacl's
+// `option` (-m: a file's own, -dm: those a folder gives its new files);
+// says whether the file system took them.
 bool giveAcl(const std::string& path, const char* option, const char* entries)
 {
-    bool ok = false;
-    outputOf(QStringLiteral("setfacl"),
-             {QString::fromLatin1(option), QString::fromLatin1(entries), QString::fromStdString(path)}, ok);
-    return ok;
+    return outputOf(QStringLiteral("setfacl"),
+                    {QString::fromLatin1(option), QString::fromLatin1(entries), QString::fromStdString(path)})
+        .has_value();
 }
 
 std::map<std::string, std::string> attributesOf(const std::string& path)
@@ -584,7 +584,8 @@ enum class Saver {
     // User 0 without root's rights, the owner of a file root made: meets
     // its permission bits.
     OwnerWithoutRootsRights,
-    // Another user, in the file's group but not of it.
+    // Another user (2001), a member of the file's group whose own group
+    // (100) differs.
     ProjectMember,
 };
 
@@ -596,7 +597,6 @@ struct Owner {
 
 constexpr Owner kProjectOwner{2000, 3000};
 constexpr Owner kUser{2000, 2000};
-// In the project's group, with a group of its own.
 const permissions::Identity kProjectMember{2001, 100, {3000}};
 
 enum class Road {
@@ -668,7 +668,7 @@ protected:
         put(file, "old content");
         if (c.owner) {
             // Others go through the test's folder to theirs.
-            chmod(dir.path().toLocal8Bit().constData(), 0755);
+            chmod(QFile::encodeName(dir.path()).constData(), 0755);
             chmod(folder.c_str(), 0775);
             if (chown(folder.c_str(), c.owner->user, c.owner->group) != 0
                 || chown(file.c_str(), c.owner->user, c.owner->group) != 0)
@@ -741,8 +741,10 @@ TEST_F(Files, NewFileTakesItsFolderDefaultAccessControlList)
     QDir().mkpath(QString::fromStdString(folder));
     if (!giveAcl(folder, "-dm", "u:3001:rw"))
         GTEST_SKIP() << "this file system keeps no access control lists";
-    fw::FileRef(folder + "/SOUND.bin").writeAll(allByteValues());
-    EXPECT_NE(aclOf(folder + "/SOUND.bin").find("\nuser:3001:rw-\n"), std::string::npos) << aclOf(folder + "/SOUND.bin");
+    const std::string file = folder + "/SOUND.bin";
+    fw::FileRef(file).writeAll(allByteValues());
+    const std::string acl = aclOf(file);
+    EXPECT_NE(acl.find("\nuser:3001:rw-\n"), std::string::npos) << acl;
 }
 
 } // namespace
