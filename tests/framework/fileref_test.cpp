@@ -370,8 +370,10 @@ TEST_P(DurableSave, SyncsTheDataBeforeItsNameAndTheNameAfterIt)
     EXPECT_EQ(readBack(fw::FileRef(saved())), allByteValues());
 }
 
-const std::vector<std::string> kAtomicReplace = {"write temporary", "sync temporary", "rename temporary to file",
-                                                 "sync folder"};
+// The new file is given who may use the old one ("access") with its data,
+// before the sync; a new file is made as its folder makes it.
+const std::vector<std::string> kAtomicReplace = {"write temporary", "access temporary", "sync temporary",
+                                                 "rename temporary to file", "sync folder"};
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, DurableSave,
@@ -386,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {"write temporary", "sync temporary", "link temporary to file"}},
         DurableSaveCase{"LongNameRewrittenInPlace",
                         {.nameLength = 250},
-                        {"write temporary", "sync temporary", "write file", "sync file"}},
+                        {"write temporary", "access temporary", "sync temporary", "write file", "sync file"}},
         DurableSaveCase{"LockedFolder", {.folderLocked = true}, {"write file", "sync file"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
 

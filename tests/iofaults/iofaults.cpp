@@ -19,6 +19,11 @@
 // into), "folder" (the folder itself). The record's lines:
 //
 //   write ROLE, sync ROLE, close ROLE        a call on a descriptor of ROLE
+//   access ROLE                              an owner, a group, an access
+//                                            control list or another
+//                                            extended attribute given to a
+//                                            descriptor of ROLE (fchown,
+//                                            fsetxattr)
 //   link temporary to file                   the file's name given to a
 //   rename temporary to file                 temporary file
 //
@@ -186,6 +191,16 @@ void recordNaming(const char* call, const char* from, const char* to, int result
     errno = error;
 }
 
+// Records `call` on a descriptor of a watched file, not of the folder.
+void recordCallOnAFile(const char* call, int descriptor)
+{
+    if (const char* role = roleOfDescriptor(descriptor); role != nullptr && std::strcmp(role, "folder") != 0) {
+        const int error = errno;
+        recordCall(call, role, 0);
+        errno = error;
+    }
+}
+
 } // namespace
 
 extern "C" int fsync(int descriptor)
@@ -202,12 +217,22 @@ extern "C" int fdatasync(int descriptor)
 
 extern "C" ssize_t write(int descriptor, const void* data, size_t size)
 {
-    if (const char* role = roleOfDescriptor(descriptor); role != nullptr && std::strcmp(role, "folder") != 0) {
-        const int error = errno;
-        recordCall("write", role, 0);
-        errno = error;
-    }
+    recordCallOnAFile("write", descriptor);
     return systemWrite()(descriptor, data, size);
+}
+
+extern "C" int fchown(int descriptor, uid_t owner, gid_t group)
+{
+    static const auto system = next<int (*)(int, uid_t, gid_t)>("fchown");
+    recordCallOnAFile("access", descriptor);
+    return system(descriptor, owner, group);
+}
+
+extern "C" int fsetxattr(int descriptor, const char* name, const void* value, size_t size, int flags)
+{
+    static const auto system = next<int (*)(int, const char*, const void*, size_t, int)>("fsetxattr");
+    recordCallOnAFile("access", descriptor);
+    return system(descriptor, name, value, size, flags);
 }
 
 extern "C" int close(int descriptor)
