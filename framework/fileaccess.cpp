@@ -66,15 +66,16 @@ std::error_code giveAccessOf(const QString& original, int replacement)
         return refusal();
     // The owner first: a change of owner takes away the set-user-ID and
     // set-group-ID bits and a file's capabilities, so what is given after
-    // it stays. A user may keep their own file and group, and is not asked
-    // to.
+    // it stays. It is asked for only where it changes something, so that
+    // where nothing needs to change, nothing can fail.
     const bool otherOwner = oldStatus.st_uid != newStatus.st_uid || oldStatus.st_gid != newStatus.st_gid;
     if (otherOwner && ::fchown(replacement, oldStatus.st_uid, oldStatus.st_gid) != 0)
         return refusal();
     // The attributes before the mode, which could take away the right to
-    // write that the "user." ones need. The libraries print nothing without
-    // an error context; what failed is in errno. attr_copy_fd leaves the
-    // access control list to perm_copy_fd, which gives it with the mode.
+    // write that the "user." ones need. The libraries name the files only
+    // in messages, and print none without an error context; what failed is
+    // in errno. attr_copy_fd leaves the access control list to
+    // perm_copy_fd, which gives it with the mode.
     errno = 0;
     if (attr_copy_fd(path.constData(), old.get(), path.constData(), replacement, nullptr, nullptr) != 0)
         return refusal();
