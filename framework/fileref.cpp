@@ -1,6 +1,7 @@
 #include "fileref.h"
 
 #include "errorreport.h"
+#include "fileaccess.h"
 #include "fileseams.h"
 #include "qtbridge.h"
 
@@ -328,6 +329,19 @@ void FileRef::writeAll(std::string_view bytes) const
         const bool written = writeWhole(file, bytes.data(), static_cast<qint64>(bytes.size()));
         if (!written)
             reason = file.errorString();
+        // A new file in the old one's place must let in whom the old one
+        // did, and no one else: it is given that after its data, as a write
+        // takes away a file's capabilities, and before the sync, which puts
+        // both on the disk. Where it cannot be given all of it, the old file
+        // is rewritten where it is, and keeps all of it.
+        const std::error_code refused = written ? giveAccessOf(file.fileName(), file.handle()) : std::error_code();
+        if (refused) {
+            file.cancelWriting();
+            if (!mayRewriteInPlace(file.fileName()))
+                fail("cannot write", path_, systemReason(refused.value()));
+            writeInPlace(file.fileName(), path_, bytes);
+            return;
+        }
         // QSaveFile syncs before the rename but ignores what the system says
         // of it: the new file is synced here, so that one the system did not
         // take never replaces the old.

@@ -34,15 +34,28 @@ public:
     // symbolic link, the file it leads to is written (made where it does
     // not exist yet) and the link stays a link. The write is atomic (a new
     // file takes the old one's place) wherever a temporary file can be made
-    // beside the file and renamed to its name. Where either fails (a folder
-    // that may not be written, a name too long for the temporary one, a
-    // file that is a mount point), an existing plain file that may be
-    // written is rewritten in place, and its old content is put back when
-    // the write, the sync or the close fails. The new name is put on the
-    // disk by a sync of its folder; a folder that this user may write but
-    // not read cannot be opened for that, and its whole file system is
-    // synced instead. A failure leaves an existing file as it was and no
-    // other file behind, with two exceptions the message says or this says:
+    // beside the file and renamed to its name. A new file is made as its
+    // folder makes files, with the folder's default access control list. A
+    // replaced file keeps who may use it: before the new file takes its
+    // name, it is given the old one's owner and group, its permission bits
+    // (the set-ID bits aside) with its access control list, and its other
+    // extended attributes.
+    // The existing file is rewritten in place instead, keeping its inode
+    // and so all of the above, where any of that cannot be given (a file of
+    // another owner, or of a group the saver is not in, saved without
+    // root's rights; an attribute only root may set) or where the temporary
+    // file cannot be made or renamed (a folder that may not be written, a
+    // name too long for the temporary one, a file that is a mount point).
+    // Only a plain file that this user may read and write is rewritten in
+    // place: its old content is put back when the write, the sync or the
+    // close fails. Any other file is left as it was and the save fails;
+    // among them a file this user may write but not read, where it has
+    // "user." attributes, which this user cannot read to give them.
+    // The new name is put on the disk by a sync of its folder; a folder
+    // that this user may write but not read cannot be opened for that, and
+    // its whole file system is synced instead.
+    // A failure leaves an existing file as it was and no other file
+    // behind, with two exceptions the message says or this says:
     // - the file does not hold its old content again after a failed rewrite
     //   in place: the message ends with "; its old content could not be put
     //   back", and the file holds neither content whole;

@@ -39,13 +39,16 @@ struct Outcome {
 
 // The current test, alone, in a child with `environment`; `launcher` (a
 // program and its arguments, such as setpriv) starts the test program when
-// given. Waits for the child's end.
-inline Outcome runCurrentTest(const QProcessEnvironment& environment, const QStringList& launcher = {})
+// given, and `program` stands for the test program when given, such as a
+// copy of it that another user may run. Waits for the child's end.
+inline Outcome runCurrentTest(const QProcessEnvironment& environment, const QStringList& launcher = {},
+                              const QString& program = {})
 {
     const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
     const QString name = QString::fromStdString(std::string(test.test_suite_name()) + "." + test.name());
     QStringList command = launcher;
-    command << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + name;
+    command << (program.isEmpty() ? QCoreApplication::applicationFilePath() : program)
+            << QStringLiteral("--gtest_filter=") + name;
 
     QProcess child;
     child.setProcessEnvironment(environment);

@@ -8,6 +8,7 @@
 
 #include "tests/childprocess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace permissions {
 
@@ -38,20 +40,49 @@ inline QStringList withoutOverrideRights()
             QStringLiteral("--bounding-set=-all"), QStringLiteral("--")};
 }
 
-// Why root's rights cannot be dropped here, such as in a container that
-// withholds the right to drop them; nothing where they can.
-inline std::optional<std::string> whyRightsCannotBeDropped()
+// Another user, for a child to run as: its user ID, its own group, and the
+// other groups it is in.
+struct Identity {
+    uid_t user;
+    gid_t group;
+    std::vector<gid_t> groups;
+};
+
+// setpriv with the arguments that start a command as `who`, before the
+// command. A user other than root keeps none of root's rights.
+inline QStringList as(const Identity& who)
 {
-    QStringList command = withoutOverrideRights() << QStringLiteral("true");
+    QStringList groups;
+    for (const gid_t group : who.groups)
+        groups << QString::number(group);
+    return {QStringLiteral("setpriv"),
+            QStringLiteral("--reuid=%1").arg(who.user),
+            QStringLiteral("--regid=%1").arg(who.group),
+            groups.isEmpty() ? QStringLiteral("--clear-groups") : QStringLiteral("--groups=") + groups.join(','),
+            QStringLiteral("--")};
+}
+
+// Why `launcher` (setpriv and its arguments) cannot start a command here,
+// such as in a container that withholds the rights it needs, after what it
+// was to do (`task`); nothing where it can.
+inline std::optional<std::string> whyItCannotStartAChild(QStringList launcher, const std::string& task)
+{
+    launcher << QStringLiteral("true");
     QProcess setpriv;
     setpriv.setProcessChannelMode(QProcess::MergedChannels);
-    setpriv.start(command.takeFirst(), command);
+    setpriv.start(launcher.takeFirst(), launcher);
     if (!setpriv.waitForStarted())
         return "setpriv cannot be started: " + setpriv.errorString().toStdString();
     setpriv.waitForFinished(-1);
     if (setpriv.exitStatus() != QProcess::NormalExit || setpriv.exitCode() != 0)
-        return "root's rights cannot be dropped: " + QString::fromLocal8Bit(setpriv.readAll()).toStdString();
+        return task + ": " + QString::fromLocal8Bit(setpriv.readAll()).toStdString();
     return std::nullopt;
+}
+
+// Why root's rights cannot be dropped here; nothing where they can.
+inline std::optional<std::string> whyRightsCannotBeDropped()
+{
+    return whyItCannotStartAChild(withoutOverrideRights(), "root's rights cannot be dropped");
 }
 
 // Makes the outcome of the current test's run in a child this test's: a
@@ -85,6 +116,32 @@ inline Rerun rerunInChild(QProcessEnvironment environment)
     }
     reportChild(childprocess::runCurrentTest(environment, launcher),
                 launcher.isEmpty() ? "" : " without root's rights");
+    return {true, std::nullopt};
+}
+
+// Runs the current test in a child as `who`, with `environment`, and waits
+// for its outcome. The child runs a copy of the test program that is put in
+// `folder`, which `who` must be able to reach, as the build folder may lie
+// where only root may go; `folder` is also its home. Only root can start
+// such a child: elsewhere, or where root may not take another identity,
+// the test cannot run.
+inline Rerun rerunAs(const Identity& who, QProcessEnvironment environment, const QString& folder)
+{
+    const std::string user = "user " + std::to_string(who.user);
+    if (geteuid() != 0)
+        return {false, "this case needs the identity of " + user + ", which only root can take"};
+    const QStringList launcher = as(who);
+    if (auto why = whyItCannotStartAChild(launcher, "root cannot become " + user))
+        return {false, *why};
+    const QString program = folder + QStringLiteral("/copy of the test program");
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), program)) {
+        ADD_FAILURE() << "the test program cannot be copied to " << program.toStdString();
+        return {true, std::nullopt};
+    }
+    environment.insert(QStringLiteral("HOME"), folder);
+    // Root's own, which no other user may use.
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    reportChild(childprocess::runCurrentTest(environment, launcher, program), (" as " + user).c_str());
     return {true, std::nullopt};
 }
 

@@ -6,20 +6,24 @@
 #include "tests/permissions.h"
 
 #include <QDir>
-#include <QTemporaryDir>
-
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -439,8 +443,10 @@ TEST_P(DurableSave, SyncsTheDataBeforeItsNameAndTheNameAfterIt)
     EXPECT_EQ(QFileInfo(QString::fromStdString(saved())).isSymLink(), savedThroughALink);
 }
 
-const std::vector<std::string> kAtomicReplace = {"write temporary", "sync temporary", "rename temporary to file",
-                                                 "sync folder"};
+// The new file is given who may use the old one ("access") with its data,
+// before the sync; a new file is made as its folder makes it.
+const std::vector<std::string> kAtomicReplace = {"write temporary", "access temporary", "sync temporary",
+                                                 "rename temporary to file", "sync folder"};
 const std::vector<std::string> kAtomicNewFile = {"write temporary", "sync temporary", "link temporary to file",
                                                  "sync folder"};
 
@@ -466,7 +472,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {"write temporary", "sync temporary", "link temporary to file", "syncfs temporary"}},
         DurableSaveCase{"LongNameRewrittenInPlace",
                         {.nameLength = 250},
-                        {"write temporary", "sync temporary", "write file", "cut file", "sync file"}},
+                        {"write temporary", "access temporary", "sync temporary", "write file", "cut file",
+                         "sync file"}},
         DurableSaveCase{"LockedFolder", {.folderLocked = true}, {"write file", "cut file", "sync file"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
@@ -662,6 +669,254 @@ TEST_F(Files, SaveFollowsLinksAsDeepAsTheSystem)
     ASSERT_EQ(::symlink("loop", path("loop").c_str()), 0);
     EXPECT_EQ(failureOf([&] { fw::FileRef(path("loop")).writeAll("bytes"); }),
               "cannot create \"" + path("loop") + "\": Too many levels of symbolic links");
+}
+
+// What says who may use a file, as a save could change it: its owner, its
+// group, its mode, its access control list as getfacl shows it, and its
+// extended attributes.
+struct Access {
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+    std::string acl;
+    std::map<std::string, std::string> attributes;  // by name
+
+    bool operator==(const Access&) const = default;
+};
+
+void PrintTo(const Access& access, std::ostream* out)
+{
+    *out << access.owner << ':' << access.group << " mode " << std::oct << access.mode << std::dec << "\n"
+         << access.acl << ::testing::PrintToString(access.attributes);
+}
+
+// What a tool of the system prints to its standard output; nothing where
+// it cannot run or says it failed.
+std::optional<std::string> outputOf(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).toStdString();
+}
+
+// getfacl's output for `path`: its owner, group and every entry.
+std::string aclOf(const std::string& path)
+{
+    const auto acl =
+        outputOf(QStringLiteral("getfacl"), {QStringLiteral("--absolute-names"), QString::fromStdString(path)});
+    EXPECT_TRUE(acl) << "getfacl cannot read the access control list of " << path;
+    return acl.value_or("");
+}
+
+// Gives `path` the access control list entries `entries` with setfacl's
+// `option` (-m: a file's own, -dm: those a folder gives its new files);
+// says whether the file system took them.
+bool giveAcl(const std::string& path, const char* option, const char* entries)
+{
+    return outputOf(QStringLiteral("setfacl"),
+                    {QString::fromLatin1(option), QString::fromLatin1(entries), QString::fromStdString(path)})
+        .has_value();
+}
+
+std::map<std::string, std::string> attributesOf(const std::string& path)
+{
+    std::map<std::string, std::string> attributes;
+    // A size the system gives back, or nothing where it gives an error.
+    const auto size = [](ssize_t given) { return static_cast<std::size_t>(std::max<ssize_t>(given, 0)); };
+    std::string names(size(listxattr(path.c_str(), nullptr, 0)), '\0');
+    names.resize(size(listxattr(path.c_str(), names.data(), names.size())));
+    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const std::string name = names.c_str() + at;
+        std::string value(size(getxattr(path.c_str(), name.c_str(), nullptr, 0)), '\0');
+        value.resize(size(getxattr(path.c_str(), name.c_str(), value.data(), value.size())));
+        attributes[name] = value;
+    }
+    return attributes;
+}
+
+Access accessOf(const std::string& path)
+{
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return {status.st_uid, status.st_gid, status.st_mode & 07777, aclOf(path), attributesOf(path)};
+}
+
+ino_t inodeOf(const std::string& path)
+{
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_ino;
+}
+
+// Who makes the save.
+enum class Saver {
+    ThisTest,
+    // User 0 without root's rights, the owner of a file root made: meets
+    // its permission bits.
+    OwnerWithoutRootsRights,
+    // Another user (2001), a member of the file's group whose own group
+    // (100) differs.
+    ProjectMember,
+};
+
+// The owner of a file of others, in a folder (0775) of theirs.
+struct Owner {
+    uid_t user;
+    gid_t group;
+};
+
+constexpr Owner kProjectOwner{2000, 3000};
+constexpr Owner kUser{2000, 2000};
+const permissions::Identity kProjectMember{2001, 100, {3000}};
+
+enum class Road {
+    Atomic,  // a new file takes the name
+    InPlace,  // the file keeps its inode
+    Refused,  // the file stays as it was
+};
+
+// A save: who makes it, and of what file.
+struct SaveOf {
+    Saver by = Saver::ThisTest;
+    std::optional<Owner> owner = std::nullopt;  // none: the test's own file
+    mode_t mode = 0644;
+    const char* acl = nullptr;  // entries given with setfacl -m
+    bool attribute = false;  // a "user." extended attribute
+};
+
+struct KeptAccessCase {
+    const char* what;
+    SaveOf save;
+    Road road;
+};
+
+void PrintTo(const KeptAccessCase& c, std::ostream* out) { *out << c.what; }
+
+// Set in the child that makes a save for the test: the path it saves.
+constexpr char kSaveOnly[] = "KLANGPRESSE_SAVE_ONLY";
+
+// A save replaces the file's content, not who may use it: its owner,
+// group, mode, access control list and extended attributes stay, on the
+// road the table names. A new file takes the old one's place where all of
+// that can be given to it, so that a reader of the old file keeps the old
+// bytes; otherwise the file is rewritten in place, where it may be read
+// and written, or left as it was. A save in a child is checked here, by
+// root, who reads any file.
+class KeptAccess : public Files, public ::testing::WithParamInterface<KeptAccessCase> {
+protected:
+    // What the save of `path` says: nothing, or its refusal.
+    static std::string expectedFailure(const std::string& path)
+    {
+        return GetParam().road == Road::Refused ? "cannot create \"" + path + "\": Permission denied" : "";
+    }
+
+    static void saveAndExpectItsOutcome(const std::string& path)
+    {
+        EXPECT_EQ(failureOf([&] { fw::FileRef(path).writeAll(allByteValues()); }), expectedFailure(path));
+    }
+
+    // Saves `path` as the case's saver; says why it cannot be done.
+    std::optional<std::string> save(const std::string& path)
+    {
+        if (GetParam().save.by == Saver::ThisTest) {
+            saveAndExpectItsOutcome(path);
+            return std::nullopt;
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kSaveOnly), QString::fromStdString(path));
+        return GetParam().save.by == Saver::ProjectMember
+                   ? permissions::rerunAs(kProjectMember, environment, dir.path()).cannot
+                   : permissions::rerunInChild(environment).cannot;
+    }
+
+    // The case's file, holding "old content"; says why it cannot be made.
+    std::optional<std::string> prepare(const std::string& file)
+    {
+        const SaveOf& c = GetParam().save;
+        const std::string folder = file.substr(0, file.rfind('/'));
+        QDir().mkpath(QString::fromStdString(folder));
+        put(file, "old content");
+        if (c.owner) {
+            // Others go through the test's folder to theirs.
+            chmod(QFile::encodeName(dir.path()).constData(), 0755);
+            chmod(folder.c_str(), 0775);
+            if (chown(folder.c_str(), c.owner->user, c.owner->group) != 0
+                || chown(file.c_str(), c.owner->user, c.owner->group) != 0)
+                return std::string("a file cannot be given to another user here: ") + std::strerror(errno);
+        }
+        chmod(file.c_str(), c.mode);
+        if (c.acl && !giveAcl(file, "-m", c.acl))
+            return "this file system keeps no access control lists";
+        if (c.attribute && setxattr(file.c_str(), "user.origin", "recorded", 8, 0) != 0)
+            return std::string("this file system keeps no \"user.\" attributes: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+};
+
+TEST_P(KeptAccess, SaveChangesTheContentAndNotWhoMayUseIt)
+{
+    const KeptAccessCase& c = GetParam();
+    if (const QByteArray path = qgetenv(kSaveOnly); !path.isEmpty()) {
+        saveAndExpectItsOutcome(path.toStdString());
+        return;
+    }
+    if ((c.save.owner || c.save.by != Saver::ThisTest) && geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file of another user, and read any file to check it";
+    const std::string file = path("folder/SOUND.bin");
+    if (const auto cannot = prepare(file))
+        GTEST_SKIP() << *cannot;
+    const Access before = accessOf(file);
+    const ino_t inode = inodeOf(file);
+    QFile reader(QString::fromStdString(file));
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+
+    if (const auto cannot = save(file))
+        GTEST_SKIP() << *cannot;
+
+    EXPECT_EQ(accessOf(file), before);
+    EXPECT_EQ(readBack(fw::FileRef(file)), c.road == Road::Refused ? "old content" : allByteValues());
+    if (c.road == Road::Atomic) {
+        EXPECT_NE(inodeOf(file), inode);
+        EXPECT_EQ(reader.readAll().toStdString(), "old content");
+    } else {
+        EXPECT_EQ(inodeOf(file), inode);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KeptAccess,
+    ::testing::Values(
+        KeptAccessCase{"OwnFile", {}, Road::Atomic},
+        KeptAccessCase{"AccessControlList", {.mode = 0640, .acl = "u:3001:rw"}, Road::Atomic},
+        KeptAccessCase{"ExtendedAttribute", {.attribute = true}, Road::Atomic},
+        KeptAccessCase{"RootSavesAUsersFile", {.owner = kUser}, Road::Atomic},
+        KeptAccessCase{"ProjectMemberSavesTheOwnersFile",
+                       {.by = Saver::ProjectMember, .owner = kProjectOwner, .mode = 0660},
+                       Road::InPlace},
+        // A file that may be written but not read: its owner, mode and
+        // access control list can be read and given, its "user." attributes
+        // cannot, nor can it be rewritten in place, as its old content
+        // cannot be held to be put back.
+        KeptAccessCase{"WriteOnlyFile", {.by = Saver::OwnerWithoutRootsRights, .mode = 0200}, Road::Atomic},
+        KeptAccessCase{"WriteOnlyFileWithAnAttribute",
+                       {.by = Saver::OwnerWithoutRootsRights, .mode = 0200, .attribute = true},
+                       Road::Refused}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+// A new file is made as its folder makes files, with the folder's default
+// access control list.
+TEST_F(Files, NewFileTakesItsFolderDefaultAccessControlList)
+{
+    const std::string folder = path("folder");
+    QDir().mkpath(QString::fromStdString(folder));
+    if (!giveAcl(folder, "-dm", "u:3001:rw"))
+        GTEST_SKIP() << "this file system keeps no access control lists";
+    const std::string file = folder + "/SOUND.bin";
+    fw::FileRef(file).writeAll(allByteValues());
+    const std::string acl = aclOf(file);
+    EXPECT_NE(acl.find("\nuser:3001:rw-\n"), std::string::npos) << acl;
 }
 
 } // namespace

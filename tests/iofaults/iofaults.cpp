@@ -26,6 +26,11 @@
 //
 //   write ROLE, cut ROLE, sync ROLE,         a call on a descriptor of ROLE
 //   syncfs ROLE, close ROLE
+//   access ROLE                              an owner, a group, an access
+//                                            control list or another
+//                                            extended attribute given to a
+//                                            descriptor of ROLE (fchown,
+//                                            fsetxattr)
 //   link temporary to file                   the file's name given to a
 //   rename temporary to file                 temporary file
 //   open folder                              only where a fault answered
@@ -215,6 +220,16 @@ void recordNaming(const char* call, const char* from, const char* to, int result
     errno = error;
 }
 
+// Records `call` on a descriptor of a watched file, not of the folder.
+void recordCallOnAFile(const char* call, int descriptor)
+{
+    if (const char* role = roleOfDescriptor(descriptor); role != nullptr && std::strcmp(role, "folder") != 0) {
+        const int error = errno;
+        recordCall(call, role, 0);
+        errno = error;
+    }
+}
+
 } // namespace
 
 extern "C" int fsync(int descriptor)
@@ -318,6 +333,20 @@ extern "C" int open(const char* path, int flags, ...)
 // The same call where files may be large, which they always may on a
 // 64-bit system.
 extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+
+extern "C" int fchown(int descriptor, uid_t owner, gid_t group)
+{
+    static const auto system = next<int (*)(int, uid_t, gid_t)>("fchown");
+    recordCallOnAFile("access", descriptor);
+    return system(descriptor, owner, group);
+}
+
+extern "C" int fsetxattr(int descriptor, const char* name, const void* value, size_t size, int flags)
+{
+    static const auto system = next<int (*)(int, const char*, const void*, size_t, int)>("fsetxattr");
+    recordCallOnAFile("access", descriptor);
+    return system(descriptor, name, value, size, flags);
+}
 
 extern "C" int close(int descriptor)
 {
