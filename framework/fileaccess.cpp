@@ -1,5 +1,7 @@
 #include "fileaccess.h"
 
+#include "descriptor.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -35,29 +37,12 @@ int openToReadItsAccess(const QByteArray& path)
     return ::open(path.constData(), O_WRONLY | kQuietly);
 }
 
-class OpenDescriptor {
-public:
-    explicit OpenDescriptor(int descriptor) : descriptor_(descriptor) {}
-    ~OpenDescriptor()
-    {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    OpenDescriptor(const OpenDescriptor&) = delete;
-    OpenDescriptor& operator=(const OpenDescriptor&) = delete;
-
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
 } // namespace
 
 std::error_code giveAccessOf(const QString& original, int replacement)
 {
     const QByteArray path = QFile::encodeName(original);
-    const OpenDescriptor old(openToReadItsAccess(path));
+    const Descriptor old(openToReadItsAccess(path));
     if (old.get() < 0)
         return errno == ENOENT ? std::error_code() : refusal();
     struct stat oldStatus {};

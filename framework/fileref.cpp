@@ -1,5 +1,6 @@
 #include "fileref.h"
 
+#include "descriptor.h"
 #include "errorreport.h"
 #include "fileaccess.h"
 #include "fileseams.h"
@@ -155,25 +156,6 @@ std::string systemPathOf(const std::string& path, const std::string& shown)
         current = target.starts_with('/') ? target : folder + "/" + target;
     }
 }
-
-// A descriptor that is closed with its owner.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor()
-    {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    bool isOpen() const { return descriptor_ >= 0; }
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
 
 // Asks the system to put the new name of `newFile` in `folder` on its
 // disk: until then it lives only in memory, and a power cut leaves the old
