@@ -92,8 +92,11 @@ std::unique_ptr<QMimeData> fileData(const std::vector<std::string>& paths)
 {
     auto mime = std::make_unique<QMimeData>();
     QList<QUrl> urls;
+    // From the path's bytes, percent-encoded as a file manager sends them:
+    // QUrl::fromLocalFile() takes a QString, which cannot hold a name that
+    // is not UTF-8.
     for (const std::string& path : paths)
-        urls.append(QUrl::fromLocalFile(bridge::toQString(path)));
+        urls.append(QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/")));
     mime->setUrls(urls);
     return mime;
 }

@@ -110,8 +110,8 @@ private:
 };
 
 // Delivers real Qt drag and drop events to the window's content widget:
-// enter, move, then drop. `paths` become file URLs; with `text` set, the
-// drag carries that text instead.
+// enter, move, then drop. `paths`, the system's bytes, become file URLs;
+// with `text` set, the drag carries that text instead.
 void dropFiles(Window& window, const std::vector<std::string>& paths);
 void dropText(Window& window, const std::string& text);
 // The window's drop handler runs just after the drop event; this runs it
