@@ -42,9 +42,16 @@ ReadObserver& readObserver()
 
 namespace {
 
+// A path as the user reads it: its bytes taken for UTF-8, where a byte
+// that is not becomes U+FFFD.
+std::string readable(std::string_view path)
+{
+    return bridge::toStdString(bridge::toQString(path));
+}
+
 [[noreturn]] void fail(const std::string& what, const std::string& path, const QString& reason)
 {
-    throw PlatformError(what + " \"" + path + "\": " + bridge::toStdString(reason));
+    throw PlatformError(what + " \"" + readable(path) + "\": " + bridge::toStdString(reason));
 }
 
 QString systemReason(int error)
@@ -247,13 +254,27 @@ void writeInPlace(const QString& path, const std::string& shown, std::string_vie
     failRewrite(shown, reason, file.open(kExistingForUpdate) && putBack(file, old));
 }
 
+// A descriptor that is closed when it goes, however the reading ends.
+struct ClosedAtTheEnd {
+    explicit ClosedAtTheEnd(int opened) : descriptor(opened) {}
+    ~ClosedAtTheEnd()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    ClosedAtTheEnd(const ClosedAtTheEnd&) = delete;
+    ClosedAtTheEnd& operator=(const ClosedAtTheEnd&) = delete;
+
+    const int descriptor;
+};
+
 } // namespace
 
 FileRef::FileRef(std::string path) : path_(std::move(path)) {}
 
 std::string FileRef::name() const
 {
-    return bridge::toStdString(QFileInfo(bridge::toQString(path_)).fileName());
+    return readable(std::filesystem::path(path_).filename().native());
 }
 
 std::uint64_t FileRef::length() const
@@ -265,15 +286,17 @@ std::uint64_t FileRef::length() const
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(path_), error);
     if (error)
-        throw PlatformError("cannot get the length of \"" + path_ + "\": " + error.message());
+        throw PlatformError("cannot get the length of \"" + readable(path_) + "\": " + error.message());
     return static_cast<std::uint64_t>(size);
 }
 
 std::string FileRef::readAtMost(std::size_t maxBytes) const
 {
-    QFile file(bridge::toQString(path_));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail("cannot open", path_, file.errorString());
+    // By the path's own bytes: a QFile would take them through a QString,
+    // which cannot hold a name that is not UTF-8.
+    const ClosedAtTheEnd file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.descriptor < 0)
+        fail("cannot open", path_, systemReason(errno));
     // Read until the file ends, not as far as its length says: the length
     // of a file in /proc, or of one that is still written, is not its end.
     // Whole pieces are asked for even near the limit, as some files of the
@@ -281,9 +304,11 @@ std::string FileRef::readAtMost(std::size_t maxBytes) const
     std::string bytes;
     std::vector<char> piece(kReadPiece);
     while (bytes.size() < maxBytes) {
-        const qint64 got = file.read(piece.data(), static_cast<qint64>(piece.size()));
+        const ssize_t got = ::read(file.descriptor, piece.data(), piece.size());
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got < 0)
-            fail("cannot read", path_, file.errorString());
+            fail("cannot read", path_, systemReason(errno));
         if (got == 0)
             break;
         bytes.append(piece.data(), std::min(static_cast<std::size_t>(got), maxBytes - bytes.size()));

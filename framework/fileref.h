@@ -7,14 +7,17 @@
 
 namespace fw {
 
-// A reference to a file by its path (UTF-8). Nothing is opened until asked.
+// A reference to a file by its path, as the system's bytes: UTF-8 for the
+// names the program makes, but a file made elsewhere may have a name that
+// is not. Nothing is opened until asked.
 class FileRef {
 public:
     FileRef() = default;
     explicit FileRef(std::string path);
 
     const std::string& path() const { return path_; }
-    // The last component of the path, extension included (UTF-8).
+    // The last component of the path, extension included, as the user
+    // reads it (UTF-8; U+FFFD for a byte that is not).
     std::string name() const;
     // The file's length in bytes, as the file system reports it: a file in
     // /proc reports 0, and a file may grow after the question. Throws
@@ -24,7 +27,8 @@ public:
     // Reads the file's bytes from its start, one char a byte, no encoding
     // applied, up to its end or `maxBytes`, whichever comes first: memory
     // stays bounded whatever the file holds or reports. Throws PlatformError
-    // (path and the system's reason) when it cannot be opened or read.
+    // (path as name() shows it, and the system's reason) when it cannot be
+    // opened or read.
     std::string readAtMost(std::size_t maxBytes) const;
 
     // Creates or replaces the file with exactly `bytes`, and returns only

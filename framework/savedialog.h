@@ -17,7 +17,9 @@ struct SaveDialog {
 
     // Shows the dialog; the chosen file, or none when the user cancels. When
     // the user types a name without an extension, the filter's first
-    // extension is added.
+    // extension is added. Where that name, the one to be written, is an
+    // existing file, the user is asked whether to replace it, in the
+    // title's window; "No" shows the dialog again for another name.
     std::optional<FileRef> showModal() const;
 };
 

@@ -33,10 +33,16 @@ void setSaveDialogHandler(std::function<std::optional<std::string>(const SaveDia
     seams::saveDialogHandler() = std::move(handler);
 }
 
+void setReplaceQuestionHandler(std::function<bool(const std::string& question)> handler)
+{
+    seams::replaceQuestionHandler() = std::move(handler);
+}
+
 void resetDialogHandlers()
 {
     seams::messageBoxHandler() = nullptr;
     seams::saveDialogHandler() = nullptr;
+    seams::replaceQuestionHandler() = nullptr;
 }
 
 DialogRecorder::DialogRecorder(std::optional<std::string> savePath) : savePath_(std::move(savePath))
@@ -44,7 +50,16 @@ DialogRecorder::DialogRecorder(std::optional<std::string> savePath) : savePath_(
     setMessageBoxHandler([this](const std::string& text) { messages.push_back(text); });
     setSaveDialogHandler([this](const SaveDialog& dialog) {
         savePrompts.push_back(dialog.prompt);
-        return savePath_;
+        suggestedNames.push_back(dialog.suggestedName);
+        if (saveTurns_.empty())
+            return savePath_;
+        std::optional<std::string> answer = std::move(saveTurns_.front());
+        saveTurns_.pop_front();
+        return answer;
+    });
+    setReplaceQuestionHandler([this](const std::string& question) {
+        replaceQuestions.push_back(question);
+        return replace_;
     });
 }
 
@@ -77,8 +92,11 @@ std::unique_ptr<QMimeData> fileData(const std::vector<std::string>& paths)
 {
     auto mime = std::make_unique<QMimeData>();
     QList<QUrl> urls;
+    // From the path's bytes, percent-encoded as a file manager sends them:
+    // QUrl::fromLocalFile() takes a QString, which cannot hold a name that
+    // is not UTF-8.
     for (const std::string& path : paths)
-        urls.append(QUrl::fromLocalFile(bridge::toQString(path)));
+        urls.append(QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/")));
     mime->setUrls(urls);
     return mime;
 }

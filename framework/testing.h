@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,11 +31,16 @@ void setMessageBoxHandler(std::function<void(const std::string& text)> handler);
 // While set, SaveDialog::showModal() calls this instead of showing a dialog;
 // its result is the chosen path, or none for a cancel.
 void setSaveDialogHandler(std::function<std::optional<std::string>(const SaveDialog& dialog)> handler);
-// Removes both handlers.
+// While set, SaveDialog::showModal() calls this instead of asking whether to
+// replace an existing file; it gets the question's text and returns true for
+// "Yes".
+void setReplaceQuestionHandler(std::function<bool(const std::string& question)> handler);
+// Removes all three handlers.
 void resetDialogHandlers();
 
 // Records every message box text and answers every save dialog with `path`
-// (none: cancel), for as long as the object lives.
+// (none: cancel) and every question whether to replace a file with "Yes",
+// for as long as the object lives.
 class DialogRecorder {
 public:
     explicit DialogRecorder(std::optional<std::string> savePath = std::nullopt);
@@ -42,13 +48,30 @@ public:
     DialogRecorder(const DialogRecorder&) = delete;
     DialogRecorder& operator=(const DialogRecorder&) = delete;
 
-    void answerSaveWith(std::optional<std::string> path) { savePath_ = std::move(path); }
+    void answerSaveWith(std::optional<std::string> path)
+    {
+        savePath_ = std::move(path);
+        saveTurns_.clear();
+    }
+    // The next save dialogs get these answers, one each, and any after
+    // them a cancel.
+    void answerSavesInTurn(std::deque<std::optional<std::string>> answers)
+    {
+        savePath_.reset();
+        saveTurns_ = std::move(answers);
+    }
+    void answerReplaceWith(bool replace) { replace_ = replace; }
 
     std::vector<std::string> messages;
     std::vector<std::string> savePrompts;
+    // The name each save dialog offered.
+    std::vector<std::string> suggestedNames;
+    std::vector<std::string> replaceQuestions;
 
 private:
     std::optional<std::string> savePath_;
+    std::deque<std::optional<std::string>> saveTurns_;
+    bool replace_ = true;
 };
 
 // While it lives, FileRef::length() of the file at `path` reports `length`
@@ -87,8 +110,8 @@ private:
 };
 
 // Delivers real Qt drag and drop events to the window's content widget:
-// enter, move, then drop. `paths` become file URLs; with `text` set, the
-// drag carries that text instead.
+// enter, move, then drop. `paths`, the system's bytes, become file URLs;
+// with `text` set, the drag carries that text instead.
 void dropFiles(Window& window, const std::vector<std::string>& paths);
 void dropText(Window& window, const std::string& text);
 // The window's drop handler runs just after the drop event; this runs it

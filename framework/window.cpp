@@ -11,7 +11,6 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
@@ -25,7 +24,10 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <map>
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace fw {
@@ -37,6 +39,19 @@ namespace {
 Window* eventWindow = nullptr;
 std::vector<Window*> openedWindows;
 
+// The local file a URL names, as the system's bytes. toLocalFile() decodes
+// it into a QString, which cannot hold a name that is not UTF-8: a file
+// manager sends `caf\xE9.wav` as caf%E9.wav, and the QString names
+// "caf\uFFFD.wav", another file or none. A host stays in front of the path,
+// as toLocalFile() puts it.
+std::string localPath(const QUrl& url)
+{
+    QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!url.host().isEmpty())
+        path.prepend("//" + url.host().toUtf8() + (path.startsWith('/') ? "" : "/"));
+    return path.toStdString();
+}
+
 // What a drag carries as the program sees it: its first item, when that is
 // a local file; further items are not looked at. A folder is no file to
 // read, so a drag of one holds no file.
@@ -47,10 +62,11 @@ DragItem dragItemOf(const QMimeData* mime)
     const QUrl first = mime->urls().constFirst();
     if (!first.isLocalFile())
         return DragItem();
-    const QString path = first.toLocalFile();
-    if (QFileInfo(path).isDir())
+    const std::string path = localPath(first);
+    std::error_code notThere;
+    if (std::filesystem::is_directory(path, notThere))
         return DragItem();
-    return DragItem(FileRef(bridge::toStdString(path)));
+    return DragItem(FileRef(path));
 }
 
 // "Cmd+Q" is Ctrl+Q here; Qt shows it the platform's way.

@@ -84,15 +84,13 @@ protected:
 
     std::string writeFile(const std::string& name, const std::string& bytes)
     {
-        const std::string path = folder.filePath(QString::fromStdString(name)).toStdString();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        const std::string written = path(name);
+        std::ofstream(written, std::ios::binary) << bytes;
+        return written;
     }
 
-    std::string path(const std::string& name) const
-    {
-        return folder.filePath(QString::fromStdString(name)).toStdString();
-    }
+    // By bytes: a name need not be UTF-8, which a QString would need.
+    std::string path(const std::string& name) const { return folder.path().toStdString() + "/" + name; }
 
     void drop(const std::string& path) { fw::testing::dropFiles(window(), {path}); }
     void dropWave(const std::string& name, const std::string& bytes) { drop(writeFile(name, bytes)); }

@@ -293,6 +293,26 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableFile{"NoReadRight", "eng", true, "The file \"Ton 2.wav\" cannot be read."}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
+// A file manager sends a name that is not UTF-8 percent-encoded, byte for
+// byte; read through a QString it would name the file with U+FFFD instead.
+TEST_F(DropTest, NameThatIsNotUtf8IsReadByItsOwnBytesAndShownReadably)
+{
+    start("eng");
+    class Window1& w = window();
+    writeFile("caf\xEF\xBF\xBD.wav", makeWave(kThreePeriods + kThreePeriods, {.sampleRate = 11025}));
+    dropWave("caf\xE9.wav", makeWave(kThreePeriods));
+
+    EXPECT_EQ(w.title(), "caf\xEF\xBF\xBD.wav / 58 Bytes / 8 kHz");
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"PC-1600 sound file size = 135 bytes."});
+    ASSERT_TRUE(promptShown());
+
+    // The title block takes the replacement character as any character
+    // that does not fit a byte.
+    dialogs.answerSaveWith(path("SOUND.bin"));
+    typeAddress("80C5");
+    EXPECT_NE(readFile(path("SOUND.bin")).find("caf?.wav" + std::string(17, ' ') + "\r"), std::string::npos);
+}
+
 TEST_F(DropTest, FolderIsADragWithoutAFile)
 {
     start("ger");

@@ -2,7 +2,8 @@
 // onto whatever lies under the pointer, through the X server's drag and
 // drop like a file manager. A press of the left mouse button starts the
 // drag of the file named in PATHFILE (read afresh at every press, so one
-// source serves the whole run); the pointer's release drops it.
+// source serves the whole run), by its bytes, which need not be UTF-8; the
+// pointer's release drops it.
 //
 // Every stage is told on stdout, one line each, so that the driver can wait
 // for it instead of sleeping:
@@ -76,9 +77,12 @@ protected:
             tell(QStringLiteral("error cannot read ") + pathFile_);
             return;
         }
-        const QString path = QString::fromLocal8Bit(file.readAll()).trimmed();
+        // The path's bytes, percent-encoded as a file manager sends them, so
+        // that a name that is not UTF-8 arrives as it is on the disk.
+        const QByteArray pathBytes = file.readAll().trimmed();
+        const QString path = QString::fromLocal8Bit(pathBytes);
         auto* mime = new QMimeData;
-        mime->setUrls({QUrl::fromLocalFile(path)});
+        mime->setUrls({QUrl::fromEncoded("file://" + pathBytes.toPercentEncoding("/"))});
         auto* drag = new QDrag(this);
         drag->setMimeData(mime);
         // A small picture of its own: the default one is made from the

@@ -4,7 +4,7 @@
 // and it tells whether a window's icon, as the X server holds it, is the
 // program's icon.
 //
-//   klangpresse-desktop-helper wave OUTPUT.wav mono8|mono16
+//   klangpresse-desktop-helper wave OUTPUT.wav mono8|mono16|mono8-11025
 //   klangpresse-desktop-helper expect INPUT.wav pc1600|pokemul ADDRESS OUTPUT.bin
 //   klangpresse-desktop-helper icon PROPERTY.txt ICON.png
 //
@@ -56,6 +56,10 @@ std::optional<testwave::Format> formatNamed(std::string_view name)
         return format;
     if (name == "mono16") {
         format.bitsPerSample = 16;
+        return format;
+    }
+    if (name == "mono8-11025") {
+        format.sampleRate = 11025;
         return format;
     }
     return std::nullopt;
@@ -237,7 +241,7 @@ int main(int argc, char** argv)
         return makeExpected(args[1], args[2], args[3], args[4]);
     if (args.size() == 3 && args[0] == "icon")
         return checkIcon(args[1], args[2]);
-    std::fprintf(stderr, "usage: klangpresse-desktop-helper wave OUTPUT.wav mono8|mono16\n"
+    std::fprintf(stderr, "usage: klangpresse-desktop-helper wave OUTPUT.wav mono8|mono16|mono8-11025\n"
                          "       klangpresse-desktop-helper expect INPUT.wav pc1600|pokemul ADDRESS OUTPUT.bin\n"
                          "       klangpresse-desktop-helper icon PROPERTY.txt ICON.png\n");
     return 2;

@@ -17,12 +17,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -107,11 +109,13 @@ struct PlatformTextsCase {
     const char* accept;  // the save dialog's buttons
     const char* cancel;
     const char* copy;  // an entry of a text field's context menu
+    const char* replace;  // the question before an existing SOUND.bin is replaced
 };
 
 constexpr PlatformTextsCase platformTextsCases[] = {
-    {"de_DE.UTF-8", "Speichern", "Abbrechen", "Kopieren"},
-    {"C", "Save", "Cancel", "Copy"},
+    {"de_DE.UTF-8", "Speichern", "Abbrechen", "Kopieren",
+     "Die Datei SOUND.bin existiert bereits.\nSoll sie überschrieben werden?"},
+    {"C", "Save", "Cancel", "Copy", "SOUND.bin already exists.\nDo you want to replace it?"},
 };
 
 // What the real save dialog shows; the buttons without their mnemonic marks.
@@ -154,6 +158,18 @@ ShownDialog showRealSaveDialog()
     return shown;
 }
 
+// The question the save dialog asks when the suggested name is taken.
+std::string replaceQuestion()
+{
+    QTemporaryDir folder;
+    std::ofstream(folder.filePath(QStringLiteral("SOUND.bin")).toStdString()) << "old content";
+    fw::testing::DialogRecorder recorder;
+    recorder.answerSavesInTurn({folder.filePath(QStringLiteral("SOUND")).toStdString()});
+    recorder.answerReplaceWith(false);
+    (void)fwtest::soundDialog().showModal();
+    return recorder.replaceQuestions.empty() ? "(none)" : recorder.replaceQuestions.front();
+}
+
 // The copy entry of a text field's context menu, without mnemonic and key;
 // the entry is known by its key, which follows a tab.
 std::string copyEntry()
@@ -184,11 +200,13 @@ TEST(PlatformTexts, FollowTheUsersLocaleWhileTheProgramsTextsStay)
 
         ShownDialog shown;
         std::string copy;
+        std::string replace;
         fw::StartupSteps steps;
         steps.makeDefaultView = [&] {
             QTimer::singleShot(0, [&] {
                 shown = showRealSaveDialog();
                 copy = copyEntry();
+                replace = replaceQuestion();
                 fw::quit();
             });
         };
@@ -200,6 +218,7 @@ TEST(PlatformTexts, FollowTheUsersLocaleWhileTheProgramsTextsStay)
             << " (Debian: qt6-translations-l10n, which scripts/setup installs)";
         EXPECT_EQ(shown.cancel, testCase->cancel);
         EXPECT_EQ(copy, testCase->copy);
+        EXPECT_EQ(replace, testCase->replace);
         EXPECT_EQ(shown.title, "Title Property");
         EXPECT_EQ(shown.prompt, "Save PokEmul Sound File");
         EXPECT_EQ(shown.name, "SOUND");

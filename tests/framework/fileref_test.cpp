@@ -122,6 +122,22 @@ TEST_F(Files, MissingFileFailsWithItsPathAndTheReason)
               "cannot get the length of \"" + path("gone.wav") + "\": No such file or directory");
 }
 
+// Beside it, the file that its name would be taken for through a QString,
+// which holds U+FFFD for the byte E9.
+TEST_F(Files, NameThatIsNotUtf8IsReadByItsOwnBytesAndShownReadably)
+{
+    put(path("caf\xEF\xBF\xBD.wav"), "the other file");
+    put(path("caf\xE9.wav"), "its own");
+    const fw::FileRef file(path("caf\xE9.wav"));
+    EXPECT_EQ(readBack(file), "its own");
+    EXPECT_EQ(file.length(), 7u);
+    EXPECT_EQ(file.name(), "caf\xEF\xBF\xBD.wav");
+
+    const fw::FileRef gone(path("gon\xE9.wav"));
+    EXPECT_EQ(failureOf([&] { (void)gone.readAtMost(100); }),
+              "cannot open \"" + path("gon\xEF\xBF\xBD.wav") + "\": No such file or directory");
+}
+
 TEST_F(Files, WriteAllCreatesAndReplacesWithExactlyTheBytes)
 {
     const fw::FileRef file(path("SOUND.bin"));
