@@ -254,20 +254,6 @@ void writeInPlace(const QString& path, const std::string& shown, std::string_vie
     failRewrite(shown, reason, file.open(kExistingForUpdate) && putBack(file, old));
 }
 
-// A descriptor that is closed when it goes, however the reading ends.
-struct ClosedAtTheEnd {
-    explicit ClosedAtTheEnd(int opened) : descriptor(opened) {}
-    ~ClosedAtTheEnd()
-    {
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
-    ClosedAtTheEnd(const ClosedAtTheEnd&) = delete;
-    ClosedAtTheEnd& operator=(const ClosedAtTheEnd&) = delete;
-
-    const int descriptor;
-};
-
 } // namespace
 
 FileRef::FileRef(std::string path) : path_(std::move(path)) {}
@@ -294,8 +280,8 @@ std::string FileRef::readAtMost(std::size_t maxBytes) const
 {
     // By the path's own bytes: a QFile would take them through a QString,
     // which cannot hold a name that is not UTF-8.
-    const ClosedAtTheEnd file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.descriptor < 0)
+    const Descriptor file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen())
         fail("cannot open", path_, systemReason(errno));
     // Read until the file ends, not as far as its length says: the length
     // of a file in /proc, or of one that is still written, is not its end.
@@ -304,7 +290,7 @@ std::string FileRef::readAtMost(std::size_t maxBytes) const
     std::string bytes;
     std::vector<char> piece(kReadPiece);
     while (bytes.size() < maxBytes) {
-        const ssize_t got = ::read(file.descriptor, piece.data(), piece.size());
+        const ssize_t got = ::read(file.get(), piece.data(), piece.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
