@@ -2,9 +2,6 @@
 
 #include "descriptor.h"
 
-#include <QByteArray>
-#include <QFile>
-
 #include <acl/libacl.h>
 #include <attr/libattr.h>
 
@@ -28,21 +25,20 @@ std::error_code refusal()
 // shows that alike, so a file that this user may write but not read (a
 // write-only file) is opened for writing, which changes nothing in it.
 // Opening blocks on nothing and takes no terminal.
-int openToReadItsAccess(const QByteArray& path)
+int openToReadItsAccess(const std::string& path)
 {
     constexpr int kQuietly = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    const int descriptor = ::open(path.constData(), O_RDONLY | kQuietly);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | kQuietly);
     if (descriptor >= 0 || errno != EACCES)
         return descriptor;
-    return ::open(path.constData(), O_WRONLY | kQuietly);
+    return ::open(path.c_str(), O_WRONLY | kQuietly);
 }
 
 } // namespace
 
-std::error_code giveAccessOf(const QString& original, int replacement)
+std::error_code giveAccessOf(const std::string& original, int replacement)
 {
-    const QByteArray path = QFile::encodeName(original);
-    const Descriptor old(openToReadItsAccess(path));
+    const Descriptor old(openToReadItsAccess(original));
     if (old.get() < 0)
         return errno == ENOENT ? std::error_code() : refusal();
     struct stat oldStatus {};
@@ -62,10 +58,10 @@ std::error_code giveAccessOf(const QString& original, int replacement)
     // in errno. attr_copy_fd leaves the access control list to
     // perm_copy_fd, which gives it with the mode.
     errno = 0;
-    if (attr_copy_fd(path.constData(), old.get(), path.constData(), replacement, nullptr, nullptr) != 0)
+    if (attr_copy_fd(original.c_str(), old.get(), original.c_str(), replacement, nullptr, nullptr) != 0)
         return refusal();
     errno = 0;
-    if (perm_copy_fd(path.constData(), old.get(), path.constData(), replacement, nullptr) != 0)
+    if (perm_copy_fd(original.c_str(), old.get(), original.c_str(), replacement, nullptr) != 0)
         return refusal();
     return {};
 }

@@ -134,10 +134,10 @@ PathParts partsOf(const std::string& path)
 // symbolic link. The save writes, renames and syncs in the real folder of
 // the file that the system would open. A symbolic link stays a link: the
 // file it leads to is written, and made where it does not exist yet.
-// Throws PlatformError with `shown` and the system's reason where the name
-// leads nowhere, as through a folder that does not exist or a chain of
+// Throws PlatformError with the path and the system's reason where the
+// name leads nowhere, as through a folder that does not exist or a chain of
 // links deeper than the system follows.
-std::string systemPathOf(const std::string& path, const std::string& shown)
+std::string systemPathOf(const std::string& path)
 {
     std::string current = path;
     for (int links = 0;; ++links) {
@@ -147,18 +147,18 @@ std::string systemPathOf(const std::string& path, const std::string& shown)
             return current;
         char realFolder[PATH_MAX];
         if (::realpath(parts.folder.c_str(), realFolder) == nullptr)
-            fail("cannot create", shown, systemReason(errno));
+            fail("cannot create", path, systemReason(errno));
         const std::string folder(realFolder);
         const std::string file = (folder == "/" ? "" : folder) + "/" + parts.name;
         struct stat status {};
         if (::lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return file;
         if (links == kMaxLinkDepth)
-            fail("cannot create", shown, systemReason(ELOOP));
+            fail("cannot create", path, systemReason(ELOOP));
         std::error_code error;
         const std::string target = std::filesystem::read_symlink(file, error).native();
         if (error)
-            fail("cannot create", shown, QString::fromStdString(error.message()));
+            fail("cannot create", path, QString::fromStdString(error.message()));
         // A relative target is read from the link's own real folder.
         current = target.starts_with('/') ? target : folder + "/" + target;
     }
@@ -309,7 +309,7 @@ void FileRef::writeAll(std::string_view bytes) const
     // QSaveFile resolves symbolic links as text; it is handed the file the
     // system would open, so that its temporary file, its rename and the
     // folder synced below are all in that file's real folder.
-    const std::string target = systemPathOf(path_, path_);
+    const std::string target = systemPathOf(path_);
     // QSaveFile writes into a temporary file beside the target and renames it
     // only when everything is written: a failure leaves an existing file as
     // it was, and a reader of the old file keeps what it has.
@@ -327,7 +327,7 @@ void FileRef::writeAll(std::string_view bytes) const
         // takes away a file's capabilities, and before the sync, which puts
         // both on the disk. Where it cannot be given all of it, the old file
         // is rewritten where it is, and keeps all of it.
-        const std::error_code refused = written ? giveAccessOf(file.fileName(), file.handle()) : std::error_code();
+        const std::error_code refused = written ? giveAccessOf(target, file.handle()) : std::error_code();
         if (refused) {
             file.cancelWriting();
             if (!mayRewriteInPlace(file.fileName()))

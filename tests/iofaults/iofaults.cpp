@@ -48,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -183,30 +184,47 @@ void recordCall(const char* call, const char* role, int fault)
     record(line);
 }
 
-// Records a call on `descriptor` and says which error a fault of
-// `variable` gives it; 0: none, the call goes to the system.
-int faultOfCall(const char* call, int descriptor, const char* variable, int error)
+// A fault that a call can meet: the library's variable for it, and the
+// error it gives.
+struct PossibleFault {
+    const char* variable;
+    int error;
+};
+
+// Records `call` on `descriptor` where that is one of the watched save's,
+// and says which error the first of `faults` set for its role gives it;
+// 0 where none, with errno as it was, so that the call goes to the system.
+int faultOfCall(const char* call, int descriptor, std::initializer_list<PossibleFault> faults = {})
 {
+    const int error = errno;
     const char* role = roleOfDescriptor(descriptor);
-    const int fault = faultOf(variable, role, error);
+    int fault = 0;
+    for (const PossibleFault& possible : faults) {
+        if (fault == 0)
+            fault = faultOf(possible.variable, role, possible.error);
+    }
     if (role != nullptr)
         recordCall(call, role, fault);
+    errno = error;
     return fault;
 }
 
-int syncUnlessFailing(int (*system)(int), int descriptor)
+// Fails a call with `fault`, or makes it where there is none.
+template <typename Call>
+auto unlessFailing(int fault, Call&& call) -> decltype(call())
 {
-    const char* role = roleOfDescriptor(descriptor);
-    int fault = faultOf("KLANGPRESSE_FAILING_SYNC", role, EIO);
-    if (fault == 0)
-        fault = faultOf("KLANGPRESSE_NO_SYNC", role, EINVAL);
-    if (role != nullptr)
-        recordCall("sync", role, fault);
     if (fault != 0) {
         errno = fault;
         return -1;
     }
-    return system(descriptor);
+    return call();
+}
+
+int syncUnlessFailing(int (*system)(int), int descriptor)
+{
+    const int fault = faultOfCall("sync", descriptor,
+                                  {{"KLANGPRESSE_FAILING_SYNC", EIO}, {"KLANGPRESSE_NO_SYNC", EINVAL}});
+    return unlessFailing(fault, [&] { return system(descriptor); });
 }
 
 // Records a name that a link or a rename gave the watched file.
@@ -218,16 +236,6 @@ void recordNaming(const char* call, const char* from, const char* to, int result
     if (result == 0 && source != nullptr && target != nullptr && std::strcmp(target, "file") == 0)
         record(std::string(call) + " " + source + " to " + target);
     errno = error;
-}
-
-// Records `call` on a descriptor of a watched file, not of the folder.
-void recordCallOnAFile(const char* call, int descriptor)
-{
-    if (const char* role = roleOfDescriptor(descriptor); role != nullptr && std::strcmp(role, "folder") != 0) {
-        const int error = errno;
-        recordCall(call, role, 0);
-        errno = error;
-    }
 }
 
 } // namespace
@@ -246,29 +254,15 @@ extern "C" int fdatasync(int descriptor)
 
 extern "C" ssize_t write(int descriptor, const void* data, size_t size)
 {
-    if (const char* role = roleOfDescriptor(descriptor); role != nullptr && std::strcmp(role, "folder") != 0) {
-        const int error = errno;
-        const int fault = faultOf("KLANGPRESSE_FAILING_WRITE", role, ENOSPC);
-        recordCall("write", role, fault);
-        if (fault != 0) {
-            errno = fault;
-            return -1;
-        }
-        errno = error;
-    }
-    return systemWrite()(descriptor, data, size);
+    const int fault = faultOfCall("write", descriptor, {{"KLANGPRESSE_FAILING_WRITE", ENOSPC}});
+    return unlessFailing(fault, [&] { return systemWrite()(descriptor, data, size); });
 }
 
 template <typename Length>
 int cutUnlessFailing(int (*system)(int, Length), int descriptor, Length length)
 {
-    const int error = errno;
-    if (const int fault = faultOfCall("cut", descriptor, "KLANGPRESSE_FAILING_CUT", EIO); fault != 0) {
-        errno = fault;
-        return -1;
-    }
-    errno = error;
-    return system(descriptor, length);
+    const int fault = faultOfCall("cut", descriptor, {{"KLANGPRESSE_FAILING_CUT", EIO}});
+    return unlessFailing(fault, [&] { return system(descriptor, length); });
 }
 
 extern "C" int ftruncate(int descriptor, off_t length)
@@ -286,11 +280,8 @@ extern "C" int ftruncate64(int descriptor, off64_t length)
 extern "C" int syncfs(int descriptor)
 {
     static const auto system = next<int (*)(int)>("syncfs");
-    if (const int fault = faultOfCall("syncfs", descriptor, "KLANGPRESSE_FAILING_SYNCFS", EIO); fault != 0) {
-        errno = fault;
-        return -1;
-    }
-    return system(descriptor);
+    const int fault = faultOfCall("syncfs", descriptor, {{"KLANGPRESSE_FAILING_SYNCFS", EIO}});
+    return unlessFailing(fault, [&] { return system(descriptor); });
 }
 
 // The open of a folder to list or sync it; a temporary file made in the
@@ -337,14 +328,14 @@ extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("op
 extern "C" int fchown(int descriptor, uid_t owner, gid_t group)
 {
     static const auto system = next<int (*)(int, uid_t, gid_t)>("fchown");
-    recordCallOnAFile("access", descriptor);
+    faultOfCall("access", descriptor);
     return system(descriptor, owner, group);
 }
 
 extern "C" int fsetxattr(int descriptor, const char* name, const void* value, size_t size, int flags)
 {
     static const auto system = next<int (*)(int, const char*, const void*, size_t, int)>("fsetxattr");
-    recordCallOnAFile("access", descriptor);
+    faultOfCall("access", descriptor);
     return system(descriptor, name, value, size, flags);
 }
 
