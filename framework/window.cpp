@@ -194,6 +194,10 @@ struct Window::Native {
     QSize minimumSize{0, 0};
     QSize maximumSize{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     bool resizable = true;
+    // Off while the window is made: a desktop's style sheet changes the
+    // font while the first layout polishes the content, before the window
+    // holds its controls.
+    bool followsDesktop = false;
 
     // The drag in progress: the leave event carries no data of its own.
     DragItem currentDrag;
@@ -380,6 +384,8 @@ void Window::Native::choose(MenuItem& item)
 
 void Window::Native::desktopChanged()
 {
+    if (!followsDesktop)
+        return;
     for (const auto& [name, control] : owner.controls_)
         control->desktopChanged();
     owner.fitTexts();
@@ -440,7 +446,7 @@ void Window::Native::drop(QDropEvent& event)
         Qt::QueuedConnection);
 }
 
-Window::Window() : native_(std::make_unique<Native>(*this)) {}
+Window::Window() : native_(std::make_unique<Native>(*this)) { native_->followsDesktop = true; }
 
 Window::~Window()
 {

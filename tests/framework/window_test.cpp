@@ -57,6 +57,21 @@ TEST(Window, BuildStepsRunOnceAndTheOpenEventFollowsTheFirstOpen)
     EXPECT_EQ(window.events, (Events{"Layout", "CreateControls", "AddMenuHandlers", "Open"}));
 }
 
+// A desktop can give every program a style sheet (Qt's -stylesheet option
+// does), which changes the font while the window's first layout is made.
+TEST(Window, IsMadeUnderADesktopStyleSheet)
+{
+    struct StyleSheet {
+        StyleSheet() : saved(qApp->styleSheet()) { qApp->setStyleSheet(QStringLiteral("* { font-size: 20px; }")); }
+        ~StyleSheet() { qApp->setStyleSheet(saved); }
+        QString saved;
+    } const styleSheet;
+    TestWindow window;
+    window.build();
+    window.open();
+    EXPECT_TRUE(window.visible());
+}
+
 TEST_F(WindowWithMenus, ContentAreaHasTheGivenSizeBelowTheMenuBarAndCannotBeResized)
 {
     auto* frame = static_cast<QMainWindow*>(window.widget());
